@@ -1,0 +1,38 @@
+# Fails when PROGRAM is too big, or imports a function that AllowedImports.txt does not list.
+cmake_minimum_required(VERSION 3.25)
+
+set(size_limit 3000000)
+file(SIZE ${PROGRAM} size)
+if(size GREATER size_limit)
+    message(SEND_ERROR "The program has ${size} bytes; the limit is ${size_limit}.")
+endif()
+
+# Both lists name an import as "library:function".
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/AllowedImports.txt lines REGEX "^[^#]")
+string(REGEX MATCHALL "[^ ;]+" words "${lines}")
+foreach(word IN LISTS words)
+    if(word MATCHES "^(.+):$")
+        set(library ${CMAKE_MATCH_1})
+    else()
+        list(APPEND allowed ${library}:${word})
+    endif()
+endforeach()
+
+execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCHALL "DLL Name: [^\n]+|\n\t[0-9a-f]+\t +[0-9]+  [^ \n]+" lines "${headers}")
+foreach(line IN LISTS lines)
+    if(line MATCHES "DLL Name: (.+)")
+        string(TOLOWER ${CMAKE_MATCH_1} library)
+    elseif(line MATCHES "([^ ]+)$")
+        list(APPEND imports ${library}:${CMAKE_MATCH_1})
+    endif()
+endforeach()
+if(NOT imports)
+    message(FATAL_ERROR "Found no imports in the output of ${OBJDUMP}.")
+endif()
+
+list(REMOVE_ITEM imports ${allowed})
+if(imports)
+    list(JOIN imports "\n  " text)
+    message(FATAL_ERROR "New imports. If NT 5.0 has them, add them to cmake/AllowedImports.txt:\n  ${text}")
+endif()

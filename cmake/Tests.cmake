@@ -1,0 +1,41 @@
+# The two kinds of test executable. Starting a program under Wine is slow, so a folder makes one of each kind.
+enable_testing()
+
+# Seconds after which a test executable counts as hung.
+set(TEST_TIME_LIMIT 900)
+
+# The cross-compiler must see doctest, but not the host's other headers beside it.
+find_path(DOCTEST_PARENT doctest/doctest.h PATHS /usr/include REQUIRED)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/include)
+file(CREATE_LINK ${DOCTEST_PARENT}/doctest ${PROJECT_BINARY_DIR}/include/doctest SYMBOLIC)
+
+add_library(doctest STATIC ${PROJECT_SOURCE_DIR}/tests/Main.cpp)
+target_include_directories(doctest SYSTEM PUBLIC ${PROJECT_BINARY_DIR}/include)
+target_compile_definitions(doctest PUBLIC DOCTEST_CONFIG_NO_MULTITHREADING DOCTEST_CONFIG_SUPER_FAST_ASSERTS)
+
+function(add_test_executable name folder)
+    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE doctest ${ARGN})
+    if(WIN32)
+        target_link_libraries(${name} PRIVATE resources test_support)
+        add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tools/sandbox $<TARGET_FILE:${name}>)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+    endif()
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${TEST_TIME_LIMIT})
+endfunction()
+
+# add_windows_tests(<name> <library>...): the current folder's sources, run under Wine.
+function(add_windows_tests name)
+    if(WIN32 AND NOT SHIPPING)
+        add_test_executable(${name} . ${ARGN})
+    endif()
+endfunction()
+
+# add_native_tests(<name> <library>...): the sources of the subfolder native/, run under the sanitizers.
+function(add_native_tests name)
+    if(NOT WIN32)
+        add_test_executable(${name} native ${ARGN})
+    endif()
+endfunction()

@@ -1,0 +1,22 @@
+// What the other Windows tests take for granted of Wine and of the emulator beneath it.
+#include <doctest/doctest.h>
+
+#include <windows.h>
+
+#include <string_view>
+
+TEST_CASE("an access violation inside a system call is survived")
+{
+    void* const page = VirtualAlloc(nullptr, 1, MEM_COMMIT, PAGE_NOACCESS);
+    REQUIRE(page);
+    CHECK(IsBadReadPtr(page, 1));
+    VirtualFree(page, 0, MEM_RELEASE);
+}
+
+TEST_CASE("literals and the system agree on code page 1251")
+{
+    const std::string_view text = "Ёж";
+    wchar_t wide[3] = {};
+    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide, 2);
+    CHECK(std::wstring_view{wide} == L"Ёж");
+}
