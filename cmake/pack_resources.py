@@ -106,15 +106,15 @@ def resources(files):
         if path.suffix == ".manifest":
             yield "1", "24", path.read_bytes()
         elif path.suffix == ".form":
-            yield f'"{path.stem}"', "FORM", windows_text(path)
+            yield path.stem, "FORM", windows_text(path)
         elif path.parent.name == "pictures":
-            yield f'"{path.stem}"', "BITMAP", bitmap_file(Picture(path))
+            yield path.stem, "BITMAP", bitmap_file(Picture(path))
         elif path.parent.name == "cursors":
-            yield f'"{path.stem}"', "CURSOR", cursor_file(Picture(path))
+            yield path.stem, "CURSOR", cursor_file(Picture(path))
         elif path.parent.name == "icons":
             icons[path.name.split(".")[0]].append(Picture(path))
     for name, pictures in icons.items():
-        yield f'"{name}"', "ICON", icon_file(pictures)
+        yield name, "ICON", icon_file(pictures)
 
 
 def main(script, *files):
