@@ -1,6 +1,7 @@
 // Scope guards: the second half of a begin/end pair runs on every way out of a block.
 #pragma once
 
+#include <exception>
 #include <utility>
 
 // Base of what has an identity or a duty to discharge once, and so is neither copied nor moved.
@@ -50,4 +51,28 @@ public:
 private:
     T& variable_;
     T former_;
+};
+
+// Brackets a block with BeginUpdate and EndUpdate.
+template <typename Updatable>
+class [[nodiscard]] UpdateGuard : NonCopyable
+{
+public:
+    explicit UpdateGuard(Updatable& object) : object_{object} { object_.BeginUpdate(); }
+
+    // The end of an update runs change handlers, which may throw. An exception that is already on its way comes first.
+    ~UpdateGuard() noexcept(false)
+    {
+        const bool unwinding = std::uncaught_exceptions() > exceptionsAtStart_;
+        try {
+            object_.EndUpdate();
+        } catch (...) {
+            if (!unwinding)
+                throw;
+        }
+    }
+
+private:
+    Updatable& object_;
+    int exceptionsAtStart_ = std::uncaught_exceptions();
 };
