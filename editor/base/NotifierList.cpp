@@ -1,0 +1,27 @@
+#include "editor/base/NotifierList.h"
+
+#include <algorithm>
+
+void TRizoNotifierList::AddItem(const TRizoNotifyEvent& event)
+{
+    DeleteItem(event);
+    items_.push_back(event);
+}
+
+void TRizoNotifierList::DeleteItem(const TRizoNotifyEvent& event)
+{
+    std::erase(items_, event);
+}
+
+void TRizoNotifierList::SendNotification(TObject* sender, TNotifyRecord* record) const
+{
+    for (const TRizoNotifyEvent& event : std::vector{items_}) {
+        if (Contains(event))
+            event(sender, record);
+    }
+}
+
+bool TRizoNotifierList::Contains(const TRizoNotifyEvent& event) const
+{
+    return std::ranges::find(items_, event) != items_.end();
+}
