@@ -1,0 +1,24 @@
+// Directories and their names.
+#pragma once
+
+#include "toolkit/core/Strings.h"
+
+#include <string_view>
+
+namespace Rizoutils {
+
+// With a final backslash, unless it is empty.
+AnsiString AddSlash(std::string_view s);
+
+// With backslashes in place of slashes.
+AnsiString ChangeSlashes(std::string_view s);
+
+// Without a final backslash, unless it is the root of a drive.
+AnsiString GetTempDir();
+
+bool DirectoryExists(std::string_view path);
+
+// Creates the missing parents too. A failure shows only when the directory is used.
+void CreateDirs(std::string_view path);
+
+} // namespace Rizoutils
