@@ -1,7 +1,5 @@
 #include "editor/base/RegExpr.h"
 
-#include "toolkit/core/Strings.h"
-
 #include <algorithm>
 
 namespace {
@@ -102,10 +100,8 @@ TRizoRegExpr::TStep TRizoRegExpr::Step(TCursor& cursor)
         return TStep::Matched;
     if (state.IsOperator())
         return EndRound(cursor);
-    if (state.Next >= 0 && states[state.Next + 1].First == cursor.State) {
-        EnterRepetition(cursor);
-        return TStep::Continues;
-    }
+    if (state.Next >= 0 && states[state.Next + 1].First == cursor.State)
+        return EnterRepetition(cursor);
     return TestState(cursor);
 }
 
@@ -131,18 +127,31 @@ TRizoRegExpr::TStep TRizoRegExpr::TestState(TCursor& cursor) const
 }
 
 // No round of a repetition begins at the end of the text.
-void TRizoRegExpr::EnterRepetition(TCursor& cursor)
+TRizoRegExpr::TStep TRizoRegExpr::EnterRepetition(TCursor& cursor)
 {
     const int operatorIndex = program_.States[cursor.State].Next + 1;
     const TRizoRegStates kind = program_.States[operatorIndex].Kind;
+    if (cursor.State == program_.FinalRun)
+        return TakeFinalRun(cursor);
     cursor.MustConsume = cursor.MustConsume || kind == rsPlus;
     if (kind == rsStar || cursor.Pos >= text_.size()) {
         cursor.State = operatorIndex;
-        return;
+        return TStep::Continues;
     }
     if (kind == rsOr)
         stack_.push_back({cursor.Pos, operatorIndex, cursor.MustConsume});
     ++cursor.State;
+    return TStep::Continues;
+}
+
+// Nothing after this run can fail, so it needs no way back. Most of what a lexer reads goes through here.
+TRizoRegExpr::TStep TRizoRegExpr::TakeFinalRun(TCursor& cursor) const
+{
+    const TRizoRegState& operand = program_.States[cursor.State + 1];
+    const std::size_t start = cursor.Pos;
+    while (cursor.Pos < text_.size() && FindToken(operand, cursor.Pos))
+        ++cursor.Pos;
+    return cursor.Pos > start || program_.States[operand.Next + 1].Kind == rsStar ? TStep::Matched : TStep::Failed;
 }
 
 // At an operator: tries another round, and keeps going on without it for later.

@@ -12,10 +12,10 @@
 #pragma once
 
 #include "editor/base/RegStates.h"
+#include "toolkit/core/Strings.h"
 
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,13 +56,14 @@ private:
     std::optional<std::size_t> DoFind(std::size_t start);
     TStep Step(TCursor& cursor);
     TStep TestState(TCursor& cursor) const;
-    void EnterRepetition(TCursor& cursor);
+    TStep EnterRepetition(TCursor& cursor);
+    TStep TakeFinalRun(TCursor& cursor) const;
     TStep EndRound(TCursor& cursor);
     bool Consume(TCursor& cursor) const;
     bool FirstVisit(const TCursor& cursor);
     bool FindToken(const TRizoRegState& state, std::size_t pos) const;
 
-    std::string mask_;
+    AnsiString mask_;
     bool caseSensitive_;
     TRizoRegProgram program_;
 

@@ -25,11 +25,24 @@ public:
             ReadItem();
         if (!openGroups_.empty())
             Fail();
+        program_.FinalRun = FindFinalRun();
         Append({});
         return std::move(program_);
     }
 
 private:
+    int FindFinalRun() const
+    {
+        constexpr int kRunLength = 4; // the group's two ends, the test and the operator
+        if (Count() < kRunLength)
+            return kNone;
+        const TRizoRegState& last = program_.States.back();
+        if ((last.Kind != rsStar && last.Kind != rsPlus) || last.First != Count() - kRunLength)
+            return kNone;
+        const TRizoRegState& operand = program_.States[last.First + 1];
+        return operand.TestsCharacter() && !operand.Negate && !operand.IsEnd() ? last.First : kNone;
+    }
+
     void ReadItem()
     {
         switch (const char c = Take()) {

@@ -44,6 +44,7 @@ struct TRizoRegProgram
 {
     std::vector<TRizoRegState> States;
     int RepetitionCount = 0;
+    int FinalRun = -1; // where the mask ends in "*" or "+" on a single character test: the start of that group
 };
 
 // Raises "%s is invalid mask at (%d)" with the 1-based position at which the mask stopped making sense.

@@ -1,0 +1,134 @@
+#include "editor/base/RegExpr.h"
+
+#include "tests/support/Damage.h"
+#include "toolkit/core/Exception.h"
+
+#include <doctest/doctest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int kNoMatch = -1;
+
+struct TMatchCase
+{
+    std::string_view Mask;
+    std::string_view Text;
+    int Length;
+};
+
+constexpr TMatchCase kMatches[] = {
+    {"[0-9][0-9]*", "123a", 3},
+    {"0X[0-9A-F]+", "0xfF;", 4},
+    {"0X[0-9A-F]+", "0x", kNoMatch},
+    {"#32*", "   a", 3},
+    {"#32*", "a", 1},
+    {"1{\\.[0-9]+}|e", "1.25e", 5},
+    {"1{\\.[0-9]+}|e", "1e", 2},
+    {"1{\\.[0-9]+}|e", "1.e", kNoMatch},
+    {"ab|", "abb", 2},
+    {"ab|", "b", kNoMatch},
+    {"a*ab", "aaab", 4},
+    {".*x", "axbxc", 4},
+    {"{a{bc}*}+d", "abcbcaad", 8},
+    {"{a*}*b", "aab", 3},
+    {"{a|}+b", "b", kNoMatch},
+    {"^a$", "a", 1},
+    {"a$", "ab", kNoMatch},
+    {"a^", "a", kNoMatch},
+    {"[\\]\\-\\n]+", "]-\\nx", 4},
+    {"[#1-#255]*", "я ы", 3},
+    {"[^\\*]*", "ab*", 2},
+    {"\\*[^/]", "*", 1},
+    {"a..", "a", kNoMatch},
+    {"я", "Я", kNoMatch},
+    {"!a", "b", 1},
+    {"!a", "a", kNoMatch},
+    {"x!{ab}*", "x12ab", 3},
+};
+
+// The text lies in a block of exactly its size, so that the sanitizer sees a read past its end.
+int MatchLength(TRizoRegExpr& expression, std::string_view text)
+{
+    const std::vector<char> block(text.begin(), text.end());
+    int length = 0;
+    return expression.StringMatch({block.data(), block.size()}, true, length) ? length : kNoMatch;
+}
+
+AnsiString Found(std::string_view mask, std::string_view text, int pos, bool forward)
+{
+    int length = -1;
+    const bool found = TRizoRegExpr{mask, true}.FindString(text, pos, forward, length);
+    return Format("%s %d+%d", found ? "at" : "none", pos, length);
+}
+
+} // namespace
+
+TEST_CASE("a mask matches at the start of the text")
+{
+    for (const TMatchCase& test : kMatches) {
+        TRizoRegExpr expression{test.Mask, false};
+        CHECK_MESSAGE(MatchLength(expression, test.Text) == test.Length, AnsiString{test.Mask});
+    }
+
+    int length = 0;
+    CHECK_FALSE(TRizoRegExpr{"a", true}.StringMatch("A", true, length));
+    CHECK_FALSE(TRizoRegExpr{"^a", true}.StringMatch("a", false, length));
+}
+
+TEST_CASE("a bad mask is refused with the place where it went wrong")
+{
+    const std::pair<std::string_view, int> masks[] = {{"#", 1},   {"{a", 2}, {"a}b", 2},   {"[]a", 2},
+                                                      {"[ab", 3}, {"*a", 1}, {"^*", 2},    {"a\\", 2},
+                                                      {"a**", 3}, {"a!", 2}, {"[-a]", 2}, {"#256", 4}};
+    for (const auto& mask : masks) {
+        const AnsiString message = Format("%s is invalid mask at (%d)", mask.first, mask.second);
+        CHECK_THROWS_WITH_AS(TRizoRegExpr(mask.first, true), message.c_str(), Exception);
+    }
+}
+
+TEST_CASE("a search goes either way and finds the ends of a line")
+{
+    CHECK(Found("[0-9]+", "a12 b345", 1, true) == "at 2+2");
+    CHECK(Found("[0-9]+", "a12 b345", 4, true) == "at 6+3");
+    CHECK(Found("b[0-9]", "b1 b2 b3", 6, false) == "at 4+2");
+    CHECK(Found("^b", "b1 b2", 99, false) == "at 1+1");
+    CHECK(Found("^b", "b1 b2", 2, true) == "none 0+0");
+    CHECK(Found("$", "abc", 1, true) == "at 4+0");
+    CHECK(Found("$", "abc", 2, false) == "none 0+0");
+    CHECK(Found("^$", "", 1, true) == "at 1+0");
+    CHECK(Found("a*", "", 1, true) == "none 0+0");
+}
+
+TEST_CASE("nested repetitions and long texts take neither for ever nor the stack")
+{
+    CHECK(Found("{{a*}*{a+}+}*b", AnsiString(20'000, 'a'), 1, true) == "none 0+0");
+
+    constexpr int kDepth = 20'000;
+    AnsiString deep = AnsiString(kDepth, '{') + "a";
+    for (int i = 0; i < kDepth; ++i)
+        deep += "}|";
+    CHECK(Found(deep, "a", 1, true) == "at 1+1");
+}
+
+TEST_CASE("a damaged mask is refused, or matches within the text")
+{
+    std::mt19937 random{1};
+    for (int round = 0; round < 20'000; ++round) {
+        const TMatchCase& good = kMatches[random() % std::size(kMatches)];
+        const AnsiString mask = Damaged(Format("%s%s", good.Mask, good.Mask), "{}[]*+|!\\#^$.-0a", random);
+        const AnsiString text = Damaged(Format("%s%s", good.Text, good.Text), "ab1", random);
+        INFO(mask, " on ", text);
+        try {
+            TRizoRegExpr expression{mask, round % 2 == 0};
+            REQUIRE(MatchLength(expression, text) <= std::max(Length(text), 1));
+            int pos = round % 7;
+            int length = 0;
+            expression.FindString(text, pos, round % 3 != 0, length);
+            REQUIRE((length >= 0 && pos + length <= Length(text) + 1));
+        } catch (const Exception& error) {
+            REQUIRE(std::string_view{error.what()}.starts_with(mask.c_str()));
+        }
+    }
+}
