@@ -4,17 +4,15 @@
 
 #include <cstdint>
 
-/// Make one from a number with braces: `TColor{0x804000}`.
-enum TColor : std::int32_t
-{
-};
+// Make one from a number with braces: `TColor{0x804000}`.
+enum TColor : std::int32_t {};
 
 constexpr TColor RGBToColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
     return TColor{red | green << 8 | blue << 16};
 }
 
-/// `index` is one of the system's COLOR_* numbers.
+// `index` is one of the system's COLOR_* numbers.
 constexpr TColor SystemColor(std::uint8_t index)
 {
     return TColor{INT32_MIN | index};
@@ -57,5 +55,5 @@ inline constexpr TColor clBtnHighlight = SystemColor(20);
 inline constexpr TColor clInfoText = SystemColor(23);
 inline constexpr TColor clInfoBk = SystemColor(24);
 
-/// The COLORREF to draw with; clNone gives white. Windows builds only.
+// The COLORREF to draw with; clNone gives white. Windows builds only.
 unsigned long ColorToRGB(TColor color);

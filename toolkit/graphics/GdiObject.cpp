@@ -2,8 +2,7 @@
 
 #include <atomic>
 
-namespace
-{
+namespace {
 constinit std::atomic<int> liveObjects = 0;
 
 // A handle that the system refuses to release, such as a bitmap that is still selected, stays counted: it has leaked.

@@ -2,16 +2,16 @@
 // program is held by a TGdiObject, which counts them: the system's own count is not available everywhere.
 #pragma once
 
-#include <memory>
-
 #include <windows.h>
 
 #include <commctrl.h>
 
-/// How many handles are owned at this moment.
+#include <memory>
+
+// How many handles are owned at this moment.
 int LiveGdiObjects();
 
-/// The part of TGdiObject that depends on the kind of handle.
+// The part of TGdiObject that depends on the kind of handle.
 struct TGdiRelease
 {
     static void CountNew();
@@ -29,7 +29,7 @@ class TGdiObject
 public:
     TGdiObject() = default;
 
-    /// Takes over the result of a creating call, which may be null.
+    // Takes over the result of a creating call, which may be null.
     explicit TGdiObject(Handle handle) : handle_(handle)
     {
         if (handle)
@@ -44,7 +44,7 @@ private:
     std::unique_ptr<std::remove_pointer_t<Handle>, TGdiRelease> handle_;
 };
 
-/// The device context of a window's client area, or of the screen, borrowed for a scope.
+// The device context of a window's client area, or of the screen, borrowed for a scope.
 class TWindowDC
 {
 public:
@@ -60,7 +60,7 @@ private:
     HDC dc_;
 };
 
-/// Keeps a pen, brush, font or bitmap selected into a device context for a scope.
+// Keeps a pen, brush, font or bitmap selected into a device context for a scope.
 class TSelectedObject
 {
 public:
@@ -74,7 +74,7 @@ private:
     HGDIOBJ previous_;
 };
 
-/// Puts back a device context's clipping, origin, colours and selections at the end of a scope.
+// Puts back a device context's clipping, origin, colours and selections at the end of a scope.
 class TSavedDC
 {
 public:

@@ -1,6 +1,6 @@
-#include <windows.h>
-
 #include "toolkit/graphics/Color.h"
+
+#include <windows.h>
 
 static_assert(clWindow == SystemColor(COLOR_WINDOW) && clWindowFrame == SystemColor(COLOR_WINDOWFRAME));
 static_assert(clWindowText == SystemColor(COLOR_WINDOWTEXT) && clGrayText == SystemColor(COLOR_GRAYTEXT));
