@@ -98,6 +98,12 @@ std::vector<AnsiString> SplitCommaText(std::string_view text)
     return items;
 }
 
+void CopyText(std::span<char> buffer, std::string_view text)
+{
+    if (!buffer.empty())
+        buffer[text.copy(buffer.data(), buffer.size() - 1)] = '\0';
+}
+
 AnsiString ReplaceStr(std::string_view text, std::string_view search, std::string_view replacement)
 {
     AnsiString result;

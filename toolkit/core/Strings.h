@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,9 @@ std::vector<std::string_view> SplitWords(std::string_view text, const TCharSet& 
 std::vector<std::string_view> SplitLines(std::string_view text);
 // Items are separated by commas or blanks, unless in double quotes; within those, two quotes stand for one.
 std::vector<AnsiString> SplitCommaText(std::string_view text);
+
+// Cuts the text to fit the buffer and terminates it.
+void CopyText(std::span<char> buffer, std::string_view text);
 
 // Every occurrence, left to right.
 AnsiString ReplaceStr(std::string_view text, std::string_view search, std::string_view replacement);

@@ -1,0 +1,78 @@
+#include "sysinfo/Process.h"
+
+#include "sysinfo/Procs.h"
+#include "sysinfo/SystemTable.h"
+#include "toolkit/system/Handle.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr ULONG kFirstSnapshotSize = 32 * 1024;
+constexpr UINT kKilledExitCode = 0xFFFFFFFF;
+
+struct TRelative
+{
+    DWORD Pid = 0;
+    DWORD ParentPid = 0;
+    LONGLONG CreateTime = 0;
+    bool Visited = false;
+
+    // A process keeps the id of a parent that has ended, and the id may since have gone to a stranger.
+    // The stranger gives itself away by being younger than its supposed child.
+    bool IsChildOf(const TRelative& parent) const { return ParentPid == parent.Pid && CreateTime >= parent.CreateTime; }
+};
+
+void AddRelative(const SYSTEM_PROCESSES* process, void* relatives)
+{
+    static_cast<std::vector<TRelative>*>(relatives)->push_back(
+        {process->ProcessId, process->InheritedFromProcessId, process->CreateTime});
+}
+
+BOOL KillBranch(TRelative& parent, std::vector<TRelative>& processes)
+{
+    parent.Visited = true;
+    for (TRelative& process : processes) {
+        if (!process.Visited && process.IsChildOf(parent))
+            KillBranch(process, processes);
+    }
+    return KillProcess(parent.Pid);
+}
+
+} // namespace
+
+BOOL EnumProcessesNt(PFNENUMPROC callback, void* param)
+{
+    if (!callback)
+        return FALSE;
+
+    const TSystemTable snapshot{_ZwQuerySystemInformation, SystemProcessesAndThreadsInformation, kFirstSnapshotSize};
+    if (!snapshot)
+        return FALSE;
+
+    for (const std::byte* next = snapshot.Bytes().data();;) {
+        const auto* process = reinterpret_cast<const SYSTEM_PROCESSES*>(next);
+        callback(process, param);
+        if (process->NextEntryDelta == 0)
+            return TRUE;
+        next += process->NextEntryDelta;
+    }
+}
+
+BOOL KillProcess(DWORD pid)
+{
+    const UniqueHandle process{OpenProcess(PROCESS_TERMINATE, FALSE, pid)};
+    return process && TerminateProcess(process.get(), kKilledExitCode);
+}
+
+BOOL KillProcessTree(DWORD pid)
+{
+    std::vector<TRelative> processes;
+    if (!EnumProcessesNt(AddRelative, &processes))
+        return FALSE;
+
+    // Without the root's creation time its children cannot be told from those of an earlier holder of its id.
+    const auto root = std::ranges::find(processes, pid, &TRelative::Pid);
+    return root != processes.end() ? KillBranch(*root, processes) : KillProcess(pid);
+}

@@ -1,0 +1,59 @@
+#include "sysinfo/ProcessMemory.h"
+
+#include "toolkit/core/Strings.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+namespace {
+
+struct TProtectionName
+{
+    DWORD Protection;
+    std::string_view Name;
+};
+
+constexpr TProtectionName kProtectionNames[] = {
+    {PAGE_NOACCESS, "No Access"},
+    {PAGE_READONLY, "Read Only"},
+    {PAGE_READWRITE, "Read/Write"},
+    {PAGE_WRITECOPY, "Write Copy"},
+    {PAGE_EXECUTE, "Execute"},
+    {PAGE_EXECUTE_READ, "ExecuteRead"},
+    {PAGE_EXECUTE_READWRITE, "ExecuteRdWr"},
+    {PAGE_EXECUTE_WRITECOPY, "ExecuteWrCopy"},
+};
+
+} // namespace
+
+UniqueHandle OpenProcessForReading(DWORD pid)
+{
+    return UniqueHandle{OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid)};
+}
+
+bool ReadRemote(HANDLE process, std::uintptr_t address, void* buffer, size_t size)
+{
+    return ReadProcessMemory(process, reinterpret_cast<const void*>(address), buffer, size, nullptr) != FALSE;
+}
+
+BOOL EnumMemRegions(DWORD pid, PFNENUMMEM callback, void* param)
+{
+    const UniqueHandle process = OpenProcessForReading(pid);
+    if (!process)
+        return FALSE;
+
+    MEMORY_BASIC_INFORMATION region{};
+    for (std::uintptr_t address = 0;
+         VirtualQueryEx(process.get(), reinterpret_cast<const void*>(address), &region, sizeof region) != 0;
+         address += region.RegionSize)
+        callback(&region, param);
+    return TRUE;
+}
+
+void GetProtectStr(std::span<char> text, DWORD protect)
+{
+    constexpr DWORD kModifiers = PAGE_NOCACHE | PAGE_GUARD;
+    const auto* entry = std::ranges::find(kProtectionNames, protect & ~kModifiers, &TProtectionName::Protection);
+    CopyText(text, entry != std::end(kProtectionNames) ? entry->Name : "N/A");
+}

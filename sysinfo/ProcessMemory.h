@@ -1,0 +1,35 @@
+// The address space of another process: reading from it and walking its regions.
+#pragma once
+
+#include "toolkit/system/Handle.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <span>
+#include <type_traits>
+
+constexpr DWORD kPageSize = 4096;
+
+// The region is valid only during the call.
+using PFNENUMMEM = void (*)(const MEMORY_BASIC_INFORMATION* region, void* param);
+
+// With the rights to query the process and to read its memory.
+UniqueHandle OpenProcessForReading(DWORD pid);
+
+// Reads all of the bytes or fails.
+bool ReadRemote(HANDLE process, std::uintptr_t address, void* buffer, size_t size);
+
+template <class TValue>
+requires std::is_trivially_copyable_v<TValue>
+bool ReadRemote(HANDLE process, std::uintptr_t address, TValue& value)
+{
+    return ReadRemote(process, address, &value, sizeof value);
+}
+
+// Reports every region from address 0 up, free and reserved ones too. Fails only when the process
+// cannot be opened.
+BOOL EnumMemRegions(DWORD pid, PFNENUMMEM callback, void* param);
+
+// Names a page protection, whatever its guard and caching bits.
+void GetProtectStr(std::span<char> text, DWORD protect);

@@ -1,0 +1,111 @@
+#include "sysinfo/Token.h"
+
+#include "sysinfo/Procs.h"
+#include "toolkit/system/Handle.h"
+
+#include <cstddef>
+#include <utility>
+
+namespace {
+
+constexpr DWORD kTokenUserSize = 256;
+constexpr DWORD kAccountNameSize = 256;
+constexpr DWORD kPrivilegeNameSize = 128;
+
+static_assert(PROCESS_ALL_ACCESS == 0x1F0FFF, "NT 5.0 refuses the wider mask of later systems");
+
+UniqueHandle OpenToken(DWORD pid, DWORD processAccess, DWORD tokenAccess)
+{
+    const UniqueHandle process{OpenProcess(processAccess, FALSE, pid)};
+    HANDLE token = nullptr;
+    if (!process || !_OpenProcessToken(process.get(), tokenAccess, &token))
+        return {};
+    return UniqueHandle{token};
+}
+
+// A TOKEN_PRIVILEGES record together with the entries that run on past its declared end.
+class TPrivilegeSet
+{
+public:
+    explicit TPrivilegeSet(size_t extraBytes) : bytes_(sizeof(TOKEN_PRIVILEGES) + extraBytes) {}
+
+    TOKEN_PRIVILEGES* Record() { return reinterpret_cast<TOKEN_PRIVILEGES*>(bytes_.data()); }
+    std::span<LUID_AND_ATTRIBUTES> Entries() { return {Record()->Privileges, Record()->PrivilegeCount}; }
+
+private:
+    std::vector<std::byte> bytes_;
+};
+
+} // namespace
+
+BOOL GetProcessUserName(DWORD pid, std::span<char> text)
+{
+    const UniqueHandle token = OpenToken(pid, PROCESS_QUERY_INFORMATION, TOKEN_READ);
+    alignas(TOKEN_USER) std::byte user[kTokenUserSize];
+    DWORD size = 0;
+    if (!token || !_GetTokenInformation(token.get(), TokenUser, user, sizeof user, &size))
+        return FALSE;
+
+    char account[kAccountNameSize] = {};
+    char domain[kAccountNameSize] = {};
+    DWORD accountSize = sizeof account;
+    DWORD domainSize = sizeof domain;
+    SID_NAME_USE use{};
+    if (!_LookupAccountSid(nullptr, reinterpret_cast<TOKEN_USER*>(user)->User.Sid, account, &accountSize, domain,
+                           &domainSize, &use))
+        return FALSE;
+
+    CopyText(text, *domain ? AnsiString{domain} + '\\' + account : AnsiString{account});
+    return TRUE;
+}
+
+BOOL GetProcessPrivileges(DWORD pid, std::vector<TPrivilege>& privileges)
+{
+    const UniqueHandle token = OpenToken(pid, PROCESS_ALL_ACCESS, TOKEN_QUERY);
+    if (!token)
+        return FALSE;
+
+    DWORD size = 0;
+    _GetTokenInformation(token.get(), TokenPrivileges, nullptr, 0, &size);
+    TPrivilegeSet held{size};
+    if (!_GetTokenInformation(token.get(), TokenPrivileges, held.Record(), size, &size))
+        return FALSE;
+
+    std::vector<TPrivilege> named;
+    for (LUID_AND_ATTRIBUTES& entry : held.Entries()) {
+        char name[kPrivilegeNameSize] = {};
+        DWORD nameSize = sizeof name;
+        if (!_LookupPrivilegeName("", &entry.Luid, name, &nameSize))
+            return FALSE;
+        named.push_back({name, (entry.Attributes & SE_PRIVILEGE_ENABLED) != 0});
+    }
+    privileges = std::move(named);
+    return TRUE;
+}
+
+BOOL SetProcessPrivileges(DWORD pid, std::span<const TPrivilege> privileges)
+{
+    const UniqueHandle token = OpenToken(pid, PROCESS_ALL_ACCESS, TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY);
+    if (!token)
+        return FALSE;
+
+    TPrivilegeSet wanted{privileges.size() * sizeof(LUID_AND_ATTRIBUTES)};
+    wanted.Record()->PrivilegeCount = privileges.size();
+    for (auto entry = wanted.Entries().begin(); const TPrivilege& privilege : privileges) {
+        if (!_LookupPrivilegeValue(nullptr, privilege.Name.c_str(), &entry->Luid))
+            return FALSE;
+        entry->Attributes = privilege.Enabled ? SE_PRIVILEGE_ENABLED : 0;
+        ++entry;
+    }
+
+    // The call succeeds even when it assigns nothing, and says so only through the last error.
+    SetLastError(ERROR_SUCCESS);
+    return _AdjustTokenPrivileges(token.get(), FALSE, wanted.Record(), 0, nullptr, nullptr) &&
+           GetLastError() != ERROR_NOT_ALL_ASSIGNED;
+}
+
+BOOL SetProcessPrivilege(DWORD pid, std::string_view name, bool enable)
+{
+    const TPrivilege privilege{AnsiString{name}, enable};
+    return SetProcessPrivileges(pid, {&privilege, 1});
+}
