@@ -1,4 +1,6 @@
 // What the other Windows tests take for granted of Wine and of the emulator beneath it.
+#include "tests/support/ChildProcess.h"
+
 #include <doctest/doctest.h>
 
 #include <windows.h>
@@ -19,4 +21,19 @@ TEST_CASE("literals and the system agree on code page 1251")
     wchar_t wide[3] = {};
     MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide, 2);
     CHECK(std::wstring_view{wide} == L"Ёж");
+}
+
+TEST_CASE("a second process can be started, read, patched and ended")
+{
+    TChildProcess child;
+    DWORD value = 0;
+    CHECK(ReadProcessMemory(child.Handle(), child.Facts().Value, &value, sizeof value, nullptr));
+    CHECK(value == Child::kValue);
+
+    CHECK(WriteProcessMemory(child.Handle(), child.Facts().Value, "new!", 4, nullptr));
+    CHECK(child.Read(child.Facts().Value, 4) == "new!");
+
+    CHECK(child.IsRunning());
+    child.End();
+    CHECK_FALSE(child.IsRunning());
 }
