@@ -8,6 +8,7 @@ Usage: pack_resources.py SCRIPT FILE...
     pictures/NAME.xpm      a bitmap; what is transparent becomes magenta
     icons/NAME.SIZE.xpm    one size of the icon NAME
     cursors/NAME.xpm       a black-and-white cursor, with the hot spot that the picture names
+    *.cpp, *.h             a "CPP_SOURCE" resource, for the source viewer
 
 Texts are converted to code page 1251 with CR LF. The converted files are put beside SCRIPT.
 """
@@ -15,7 +16,7 @@ Texts are converted to code page 1251 with CR LF. The converted files are put be
 import re
 import struct
 import sys
-from collections import defaultdict
+from collections import Counter, defaultdict
 from pathlib import Path
 
 TRANSPARENT = None
@@ -99,8 +100,20 @@ def cursor_file(picture):
     return image_directory(CURSOR_FILE, [(picture, picture.hot_spot or (0, 0), data)])
 
 
+def source_texts(files):
+    """The system keeps resource names in capitals, so their spelling goes into a list of its own, in the same order."""
+    uses = Counter(path.name.upper() for path in files)
+    named = {f"{path.name}({path.parent.name})" if uses[path.name.upper()] > 1 else path.name: path for path in files}
+    names = sorted(named, key=str.upper)
+    for name in names:
+        yield name.upper(), "CPP_SOURCE", windows_text(named[name])
+    if names:
+        yield "SOURCE_NAMES", "RCDATA", "\r\n".join(names).encode("cp1251")
+
+
 def resources(files):
     """Yields the name, type and bytes of each resource."""
+    yield from source_texts([path for path in files if path.suffix in (".cpp", ".h")])
     icons = defaultdict(list)
     for path in files:
         if path.suffix == ".manifest":
