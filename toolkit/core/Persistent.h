@@ -5,13 +5,23 @@
 
 class TPropertyTable;
 
+// Opens the declaration of a class that has a table of its own; toolkit/core/Publish.h shows how to write the table.
+#define PUBLISHED                                                                                                      \
+public:                                                                                                                \
+    const TPropertyTable& GetProperties() const override;                                                              \
+                                                                                                                       \
+private:
+
 class TPersistent : public TObject
 {
 public:
-    // The class's published properties; toolkit/core/Publish.h shows how to override it. None here.
     virtual const TPropertyTable& GetProperties() const;
 
     // Copies the state of another object. An override hands sources that it doesn't know to this one, which throws
     // EConvertError.
     virtual void Assign(const TPersistent& source);
+
+protected:
+    // Copies every published value, reference and nested object that the source publishes too.
+    void AssignPublished(const TPersistent& source);
 };
