@@ -1,5 +1,6 @@
 #include "toolkit/graphics/Bitmap.h"
 
+#include "toolkit/core/Publish.h"
 #include "toolkit/graphics/RawRecord.h"
 
 #include <cstdlib>
@@ -56,6 +57,8 @@ bool IsSupported(const BITMAPINFOHEADER& header)
 }
 
 } // namespace
+
+PUBLISH(TBitmap, TGraphic, PROPERTY(Data), SETTER(ResourceName, LoadFromResourceName))
 
 void TBitmap::Assign(const TPersistent& source)
 {
@@ -138,6 +141,19 @@ void TBitmap::LoadFromResourceName(std::string_view name)
 TGdiObject<HBITMAP> TBitmap::CopyHandle() const
 {
     return MakeBitmap(size_, [this](HDC dc) { Draw(dc, WholeOf(size_)); });
+}
+
+AnsiString TBitmap::GetData() const
+{
+    TMemoryStream stream;
+    SaveToStream(stream);
+    return stream.GetBytes();
+}
+
+void TBitmap::SetData(std::string_view file)
+{
+    TMemoryStream stream{file};
+    LoadFromStream(stream);
 }
 
 void TBitmap::Adopt(TGdiObject<HBITMAP> bitmap, TSize size)

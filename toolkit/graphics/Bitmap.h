@@ -9,6 +9,8 @@ inline constexpr TColor kResourceMaskColor = clFuchsia;
 
 class TBitmap : public TGraphic
 {
+    PUBLISHED
+
 public:
     TBitmap() = default;
     explicit TBitmap(TSize size) { SetSize(size); }
@@ -34,6 +36,8 @@ public:
     TGdiObject<HBITMAP> CopyHandle() const;
 
 private:
+    AnsiString GetData() const;
+    void SetData(std::string_view file);
     void Adopt(TGdiObject<HBITMAP> bitmap, TSize size);
 
     TSize size_;

@@ -25,6 +25,8 @@ struct TBrushData
 
 class TBrush : public TDrawingTool<TBrushData>
 {
+    PUBLISHED
+
 public:
     TColor GetColor() const { return GetData().Color; }
     void SetColor(TColor color) { Set(&TBrushData::Color, color); }

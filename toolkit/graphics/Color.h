@@ -2,6 +2,8 @@
 // References stay references until ColorToRGB is asked, so a change of the scheme shows at the next paint.
 #pragma once
 
+#include "toolkit/core/NamedValue.h"
+
 #include <cstdint>
 
 // Make one from a number with braces: `TColor{0x804000}`.
@@ -54,6 +56,9 @@ inline constexpr TColor clBtnText = SystemColor(18);
 inline constexpr TColor clBtnHighlight = SystemColor(20);
 inline constexpr TColor clInfoText = SystemColor(23);
 inline constexpr TColor clInfoBk = SystemColor(24);
+
+// The names above, for form descriptions.
+TNamedValues NamesOf(TColor);
 
 // The COLORREF to draw with; clNone gives white. Windows builds only.
 unsigned long ColorToRGB(TColor color);

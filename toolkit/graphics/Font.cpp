@@ -1,5 +1,7 @@
 #include "toolkit/graphics/Font.h"
 
+#include "toolkit/core/Publish.h"
+
 #ifdef _WIN32
 #include "toolkit/graphics/GdiObject.h"
 #endif
@@ -11,6 +13,9 @@ namespace {
 constexpr double kPointsPerInch = 72;
 
 } // namespace
+
+PUBLISH(TFont, TPersistent, PROPERTY(Name), PROPERTY(Height), PROPERTY(Size).NotStored(), PROPERTY(Style),
+        PROPERTY(Pitch), PROPERTY(Charset), PROPERTY(Color))
 
 int ScreenPixelsPerInch()
 {

@@ -30,6 +30,8 @@ struct TFontData
 
 class TFont : public TDrawingTool<TFontData>
 {
+    PUBLISHED
+
 public:
     const AnsiString& GetName() const { return GetData().Name; }
     void SetName(std::string_view name) { Set(&TFontData::Name, AnsiString{name}); }

@@ -21,6 +21,8 @@ struct TPenData
 
 class TPen : public TDrawingTool<TPenData>
 {
+    PUBLISHED
+
 public:
     TColor GetColor() const { return GetData().Color; }
     void SetColor(TColor color) { Set(&TPenData::Color, color); }
