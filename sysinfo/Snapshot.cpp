@@ -1,0 +1,65 @@
+#include "sysinfo/Snapshot.h"
+
+#include "sysinfo/CallStack.h"
+#include "sysinfo/DebugHelp.h"
+#include "toolkit/core/Files.h"
+#include "toolkit/core/Guards.h"
+#include "toolkit/system/Handle.h"
+
+#include <tlhelp32.h>
+
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kReportSize = 0x10000;
+constexpr std::size_t kClosingRuleLength = 96;
+constexpr auto kSuspendFailed = static_cast<DWORD>(-1);
+
+std::vector<DWORD> ThreadsOf(DWORD pid)
+{
+    std::vector<DWORD> threads;
+    const UniqueHandle snapshot = AdoptFileHandle(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, pid));
+    THREADENTRY32 entry{.dwSize = sizeof entry};
+    for (bool more = snapshot && Thread32First(snapshot.get(), &entry); more;
+         more = Thread32Next(snapshot.get(), &entry))
+        if (entry.th32OwnerProcessID == pid)
+            threads.push_back(entry.th32ThreadID);
+    return threads;
+}
+
+TTextCursor WriteThread(TTextCursor text, DWORD tid, DWORD pid, HANDLE process)
+{
+    const UniqueHandle thread{OpenThread(THREAD_ALL_ACCESS, FALSE, tid)};
+    if (!thread || SuspendThread(thread.get()) == kSuspendFailed)
+        return text;
+    const ScopeExit resume{[&] { ResumeThread(thread.get()); }};
+    CONTEXT context{.ContextFlags = CONTEXT_FULL};
+    if (!GetThreadContext(thread.get(), &context))
+        return text;
+
+    text << Format("===================================Thread ID=0x%p(%i)===================================\r\n\r\n",
+                   tid, tid);
+    text = DebugSys::WriteMiniCallStack(text, context.Ebp, pid, process) << kLineBreak;
+    text = DebugSys::WriteCallStackDetails(text, pid, process, thread.get(), &context, true) << kLineBreak;
+    return text << AnsiString(kClosingRuleLength, '=') << kLineBreak << kLineBreak;
+}
+
+} // namespace
+
+bool GetSnapshotReport(DWORD pid, std::string_view imagePath, AnsiString& report)
+{
+    report.clear();
+    const UniqueHandle process{OpenProcess(PROCESS_ALL_ACCESS, FALSE, pid)};
+    if (!process)
+        return false;
+    const DebugSys::TSymbolSession symbols{process.get(), ExtractFilePath(imagePath).c_str()};
+
+    std::vector<char> buffer(kReportSize);
+    TTextCursor text{buffer};
+    for (const DWORD tid : ThreadsOf(pid))
+        if (tid != GetCurrentThreadId() && !text.IsFull())
+            text = WriteThread(text, tid, pid, process.get());
+    report = buffer.data();
+    return true;
+}
