@@ -37,7 +37,7 @@ struct TSearch
 
     // Each gives the address just past the occurrence.
     std::optional<std::uintptr_t> ScanAddressSpace();
-    std::optional<std::uintptr_t> ScanRegion(std::uintptr_t address, std::uintptr_t end);
+    std::optional<std::uintptr_t> ScanRegion(std::uintptr_t address, std::uintptr_t end, bool readable);
 };
 
 std::optional<std::uintptr_t> TSearch::ScanAddressSpace()
@@ -48,19 +48,19 @@ std::optional<std::uintptr_t> TSearch::ScanAddressSpace()
         const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(region.BaseAddress) + region.RegionSize;
         if (region.State != MEM_COMMIT)
             Matcher.Reset();
-        else if (const auto hit = ScanRegion(address, end))
+        else if (const auto hit = ScanRegion(address, end, IsReadable(region)))
             return hit;
         address = end;
     }
     return std::nullopt;
 }
 
-std::optional<std::uintptr_t> TSearch::ScanRegion(std::uintptr_t address, std::uintptr_t end)
+std::optional<std::uintptr_t> TSearch::ScanRegion(std::uintptr_t address, std::uintptr_t end, bool readable)
 {
     std::uint8_t page[kPageSize];
     while (address < end && !*Stop) {
         const std::span chunk{page, kPageSize - address % kPageSize};
-        if (ReadRemote(Process, address, chunk.data(), chunk.size())) {
+        if (readable && ReadRemote(Process, address, chunk.data(), chunk.size())) {
             if (const auto taken = Matcher.Feed(chunk))
                 return address + *taken;
             address += chunk.size();

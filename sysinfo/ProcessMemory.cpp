@@ -32,6 +32,11 @@ UniqueHandle OpenProcessForReading(DWORD pid)
     return UniqueHandle{OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid)};
 }
 
+bool IsReadable(const MEMORY_BASIC_INFORMATION& region)
+{
+    return region.State == MEM_COMMIT && (region.Protect & (PAGE_NOACCESS | PAGE_GUARD)) == 0;
+}
+
 bool ReadRemote(HANDLE process, std::uintptr_t address, void* buffer, size_t size)
 {
     return ReadProcessMemory(process, reinterpret_cast<const void*>(address), buffer, size, nullptr) != FALSE;

@@ -17,6 +17,10 @@ using PFNENUMMEM = void (*)(const MEMORY_BASIC_INFORMATION* region, void* param)
 // With the rights to query the process and to read its memory.
 UniqueHandle OpenProcessForReading(DWORD pid);
 
+// Committed, and neither barred nor guarded. It is better to ask than to try: a read can disarm a guard page, and Wine
+// reads even what the process itself cannot.
+bool IsReadable(const MEMORY_BASIC_INFORMATION& region);
+
 // Reads all of the bytes or fails.
 bool ReadRemote(HANDLE process, std::uintptr_t address, void* buffer, size_t size);
 

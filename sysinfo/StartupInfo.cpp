@@ -85,10 +85,22 @@ bool MakesSense(const RTL_USER_PROCESS_PARAMETERS& parameters)
            parameters.CurrentDirectory.Length / sizeof(WCHAR) < MAX_PATH && parameters.Environment % sizeof(WCHAR) == 0;
 }
 
+bool ReadIfReadable(HANDLE process, std::uintptr_t address, WCHAR* buffer, size_t size)
+{
+    MEMORY_BASIC_INFORMATION region{};
+    if (VirtualQueryEx(process, reinterpret_cast<const void*>(address), &region, sizeof region) == 0)
+        return false;
+    if (!IsReadable(region)) {
+        SetLastError(ERROR_NOACCESS);
+        return false;
+    }
+    return ReadRemote(process, address, buffer, size);
+}
+
 bool ReadText(HANDLE process, const TRemoteString& remote, AnsiString& text)
 {
     std::wstring wide(remote.Length / sizeof(WCHAR), L'\0');
-    if (!wide.empty() && !ReadRemote(process, remote.Buffer, wide.data(), remote.Length))
+    if (!wide.empty() && !ReadIfReadable(process, remote.Buffer, wide.data(), remote.Length))
         return false;
     // A process that splits its command line in place leaves terminators within the length.
     text = WideToAnsi(wide.substr(0, wide.find(L'\0')));
@@ -110,7 +122,7 @@ bool ReadEnvironment(HANDLE process, std::uintptr_t start, std::vector<AnsiStrin
     WCHAR page[kPageSize / sizeof(WCHAR)];
     for (size_t offset = 0; offset < kMaxEnvironmentSize;) {
         const size_t size = kPageSize - (start + offset) % kPageSize;
-        if (!ReadRemote(process, start + offset, page, size))
+        if (!ReadIfReadable(process, start + offset, page, size))
             return offset > 0;
         offset += size;
 
