@@ -1,16 +1,12 @@
 #include "editor/base/Messages.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
+#include "toolkit/system/Resources.h"
 
 AnsiString LoadResString(const TResString& message)
 {
 #ifdef _WIN32
-    constexpr int kLongestMessage = 1024;
-    char text[kLongestMessage];
-    if (const int length = LoadStringA(GetModuleHandleA(nullptr), message.Id, text, kLongestMessage))
-        return AnsiString(text, length);
+    if (AnsiString text = LoadStr(message.Id); !text.empty())
+        return text;
 #endif
-    return AnsiString(message.Text);
+    return AnsiString{message.Text};
 }

@@ -144,4 +144,14 @@ void SetWideString(std::wstring& w, const wchar_t* source, int len)
     w = source ? std::wstring(source, size) : std::wstring(size, L'\0');
 }
 
+AnsiString AddSlash(std::string_view s)
+{
+    return AnsiString{s} + (s.empty() || s.ends_with('\\') ? "" : "\\");
+}
+
+AnsiString ChangeSlashes(std::string_view s)
+{
+    return ReplaceStr(s, "/", "\\");
+}
+
 } // namespace Rizoutils

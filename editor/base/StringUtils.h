@@ -53,4 +53,10 @@ void FillWord(std::uint16_t value, std::span<std::uint16_t> dest);
 // Without a source the string only takes the length.
 void SetWideString(std::wstring& w, const wchar_t* source, int len);
 
+// With a final backslash, unless it is empty.
+AnsiString AddSlash(std::string_view s);
+
+// With backslashes in place of slashes.
+AnsiString ChangeSlashes(std::string_view s);
+
 } // namespace Rizoutils

@@ -1,4 +1,4 @@
-// Directories and their names.
+// Finding and making directories.
 #pragma once
 
 #include "toolkit/core/Strings.h"
@@ -6,12 +6,6 @@
 #include <string_view>
 
 namespace Rizoutils {
-
-// With a final backslash, unless it is empty.
-AnsiString AddSlash(std::string_view s);
-
-// With backslashes in place of slashes.
-AnsiString ChangeSlashes(std::string_view s);
 
 // Without a final backslash, unless it is the root of a drive.
 AnsiString GetTempDir();

@@ -1,4 +1,4 @@
-#include "editor/base/Paths.h"
+#include "editor/base/Directories.h"
 
 #include "toolkit/core/Files.h"
 
@@ -10,16 +10,6 @@ namespace {
 constexpr std::size_t kDriveRootLength = 3;
 
 } // namespace
-
-AnsiString AddSlash(std::string_view s)
-{
-    return AnsiString{s} + (s.empty() || s.ends_with('\\') ? "" : "\\");
-}
-
-AnsiString ChangeSlashes(std::string_view s)
-{
-    return ReplaceStr(s, "/", "\\");
-}
 
 AnsiString GetTempDir()
 {
