@@ -1,5 +1,7 @@
 #include "editor/base/NotifierList.h"
 
+#include "toolkit/core/Component.h"
+
 #include <algorithm>
 
 void TRizoNotifierList::AddItem(const TRizoNotifyEvent& event)
@@ -18,6 +20,14 @@ void TRizoNotifierList::SendNotification(TObject* sender, TNotifyRecord* record)
     for (const TRizoNotifyEvent& event : std::vector{items_}) {
         if (Contains(event))
             event(sender, record);
+    }
+}
+
+void TRizoNotifierList::BeforeDestroy(TComponent* component) const
+{
+    for (const TRizoNotifyEvent& event : std::vector(items_.rbegin(), items_.rend())) {
+        if (auto* client = Contains(event) ? dynamic_cast<TComponent*>(event.GetTarget()) : nullptr)
+            client->Notification(component, opRemove);
     }
 }
 

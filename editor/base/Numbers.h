@@ -4,7 +4,18 @@
 #include "toolkit/core/Geometry.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
+
+// Stands for "beyond the end" in text positions, pixel coordinates and page ranges.
+inline constexpr int MaxInt = std::numeric_limits<int>::max();
+
+// Stops at the limits instead of overflowing.
+constexpr int SaturatedSum(int a, int b)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, -MaxInt, MaxInt));
+}
 
 namespace Rizoutils {
 
