@@ -1,3 +1,4 @@
+// The processor's caches: Intel's name themselves by one-byte descriptors, AMD's give their figures.
 #include "sysinfo/Cpuid.h"
 #include "sysinfo/Processor.h"
 

@@ -1,3 +1,4 @@
+// The processor's features: a table for each vendor and pass ties the bits of a word to descriptions.
 #include "sysinfo/Cpuid.h"
 #include "sysinfo/Processor.h"
 
@@ -124,6 +125,7 @@ constexpr FEATURES_INDEX AMD_Features[] = {
     {Bit(23), kMmx}, {Bit(24), kFxsr}, {Bit(25), kSse},  {Bit(26), kSse2},
 };
 
+// Bits of ECX of the signature leaf.
 constexpr FEATURES_INDEX Intel_FeaturesEx[] = {{Bit(8), kTm2}, {Bit(7), kSpeedStep}, {Bit(10), kContextId}};
 
 // No register has this layout: AmdExtendedWord gathers it.

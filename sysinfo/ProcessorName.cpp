@@ -1,3 +1,4 @@
+// The processor's name: its brand string, or else what its brand id or its signature stands for.
 #include "sysinfo/Cpuid.h"
 #include "sysinfo/Processor.h"
 
