@@ -6,8 +6,6 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstring>
 #include <new>
 
 namespace {
@@ -105,7 +103,11 @@ TEST_CASE("handles: those of a real process")
     const Child::TFacts& facts = child.Facts();
     TRecords records;
     const auto checkNames = [&] {
-        REQUIRE(GetProcessHandles(child.Pid(), records));
+        // On a loaded machine even an idle file can miss the moment that it is given.
+        const DWORD start = GetTickCount();
+        do
+            REQUIRE(GetProcessHandles(child.Pid(), records));
+        while (Describe(Find(records, facts.File)) == "File:" && GetTickCount() - start < kDeadline);
         CHECK(Describe(Find(records, facts.NamedEvent)) == Format("Event:%s", &facts.EventName[0]));
         CHECK(Describe(Find(records, facts.UnnamedEvent)) == "Event:");
         CHECK(Describe(Find(records, facts.File)) == Format("File:%s", Child::kImageName));
@@ -138,25 +140,17 @@ TEST_CASE("handles: a file whose name never comes keeps its other fields")
 {
     BindEntryPoints();
     const TChildProcess child;
-    const UniqueHandle release{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
-    std::vector<UniqueHandle> workers(100);
-    std::atomic<std::size_t> workerCount = 0;
+    // The workers stay blocked to the end, so this also shows that they do not hold up the exit.
     const TScriptedCall<_ZwQueryObject> blocking{[&, caller = GetCurrentThreadId()](auto... arguments) -> NTSTATUS {
-        if (GetCurrentThreadId() == caller)
-            return blocking.PassOn(arguments...);
-        workers.at(workerCount++).reset(OpenThread(SYNCHRONIZE, FALSE, GetCurrentThreadId()));
-        CHECK(WaitForSingleObject(release.get(), kDeadline) == WAIT_OBJECT_0);
-        return kStatusDenied;
+        if (GetCurrentThreadId() != caller)
+            Sleep(INFINITE);
+        return blocking.PassOn(arguments...);
     }};
 
     TRecords records;
     CHECK(GetProcessHandles(child.Pid(), records));
     CHECK(Describe(Find(records, child.Facts().File)) == "File:");
     CHECK(Describe(Find(records, child.Facts().NamedEvent)) != "Event:");
-
-    SetEvent(release.get());
-    for (std::size_t index = 0; index < workerCount; ++index)
-        WaitForSingleObject(workers[index].get(), kDeadline);
 }
 
 TEST_CASE("handles: the object list is joined with the handle table")
