@@ -254,3 +254,11 @@ void CopyPixels(HDC target, const TRect& to, HDC source, const TRect& from)
                from.Height(), SRCCOPY);
     SetStretchBltMode(target, formerMode);
 }
+
+TSize MeasureText(const TFont& font, std::string_view text)
+{
+    const TWindowDC screen;
+    TCanvas canvas{screen.get()};
+    canvas.Font.Assign(font);
+    return canvas.TextExtent(text);
+}

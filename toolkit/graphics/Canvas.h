@@ -115,3 +115,6 @@ private:
 
 // Stretches them when the rectangles differ in size.
 void CopyPixels(HDC target, const TRect& to, HDC source, const TRect& from);
+
+// The size of one line of text on the screen.
+TSize MeasureText(const TFont& font, std::string_view text);

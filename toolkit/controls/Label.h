@@ -1,0 +1,42 @@
+// A text on its parent's background.
+#pragma once
+
+#include "toolkit/controls/Alignment.h"
+#include "toolkit/controls/CustomControl.h"
+
+class TLabel : public TGraphicControl
+{
+    PUBLISHED
+
+public:
+    explicit TLabel(TComponent* owner);
+
+    // On at first: the label is as large as its text. One that wraps keeps its width; one that is right-justified or
+    // centred keeps its right edge or its middle.
+    bool GetAutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+    bool GetWordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool wrap);
+    TAlignment GetAlignment() const { return alignment_; }
+    void SetAlignment(TAlignment alignment);
+
+    // With one, "&" in the caption marks the accelerator that focuses it. Without, it is a character like any other.
+    TWinControl* GetFocusControl() const { return focusControl_.get(); }
+    void SetFocusControl(TWinControl* control);
+
+protected:
+    void Loaded() override;
+    void Paint() override;
+    bool DialogChar(char key) override;
+    void TextChanged() override;
+    void FontChanged() override;
+
+private:
+    UINT TextFlags() const;
+    void Refit();
+
+    TWatched<TWinControl> focusControl_;
+    TAlignment alignment_ = taLeftJustify;
+    bool autoSize_ = true;
+    bool wordWrap_ = false;
+};

@@ -1,0 +1,4 @@
+// Makes the toolkit's controls known to the reader of form descriptions.
+#pragma once
+
+void RegisterStandardControls();
