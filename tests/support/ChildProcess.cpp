@@ -1,6 +1,7 @@
 #include "tests/support/ChildProcess.h"
 
 #include "toolkit/core/Files.h"
+#include "toolkit/system/Resources.h"
 
 #include <stdexcept>
 
@@ -13,7 +14,7 @@ constexpr DWORD kDeadline = 120'000;
 void Require(bool condition, std::string_view what)
 {
     if (!condition)
-        throw std::runtime_error{Format("The child process: could not %s (error %d)", what, GetLastError())};
+        throw std::runtime_error{Format("Child process: could not %s (error %d)", what, GetLastError())};
 }
 
 AnsiString NewChannelName()
@@ -53,9 +54,7 @@ TChildProcess::~TChildProcess()
 
 AnsiString TChildProcess::ImagePath()
 {
-    char own[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, own, MAX_PATH);
-    return ExtractFilePath(own).append(Child::kImageName);
+    return ExtractFilePath(ProgramFileName()).append(Child::kImageName);
 }
 
 AnsiString TChildProcess::Read(const BYTE* address, std::size_t size)

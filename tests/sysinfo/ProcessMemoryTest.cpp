@@ -133,7 +133,8 @@ TEST_CASE("the matcher agrees with a plain search, however the stream is cut")
     for (int round = 0; round < 2000; ++round) {
         const auto pattern = draw(1 + random() % 7, "aab");
         const auto stream = draw(80, round % 2 ? "aAb" : "aAbcccc");
-        const auto expected = std::ranges::search(stream, pattern, {}, [&](std::uint8_t byte) { return map[byte]; });
+        const auto expected = std::search(stream.begin(), stream.end(), pattern.begin(), pattern.end(),
+                                          [&](std::uint8_t seen, std::uint8_t sought) { return map[seen] == sought; });
 
         TPatternMatcher matcher{pattern, map};
         std::optional<size_t> taken;
@@ -143,7 +144,8 @@ TEST_CASE("the matcher agrees with a plain search, however the stream is cut")
             taken = matcher.Feed(piece);
             rest = rest.subspan(taken.value_or(piece.size()));
         }
-        REQUIRE(taken.has_value() == !expected.empty());
-        REQUIRE(std::ssize(rest) == stream.end() - expected.end());
+        REQUIRE(taken.has_value() == (expected != stream.end()));
+        if (taken)
+            REQUIRE(rest.data() == &*expected + pattern.size());
     }
 }

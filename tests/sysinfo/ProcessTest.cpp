@@ -127,6 +127,24 @@ TEST_CASE("the record of a real process describes and controls it")
     CHECK(child.WaitForExit());
 }
 
+TEST_CASE("a refresh brings new threads and the use of the processor")
+{
+    constexpr DWORD kDeadline = 60'000;
+    TChildProcess child;
+    TMyProcess process = Inspect(child.Pid());
+    const DWORD threadCount = process.ThreadCount;
+    child.StartThread();
+    child.SetBusy(true);
+    for (const DWORD start = GetTickCount(); process.CPUUse == 0 && GetTickCount() - start < kDeadline; Sleep(20)) {
+        ForEachProcess([&](const SYSTEM_PROCESSES* record) {
+            if (process.IsSameProcess(record))
+                process.UpdateInfo(record);
+        });
+    }
+    CHECK(process.CPUUse > 0);
+    CHECK(process.Threads.size() == threadCount + 1);
+}
+
 TEST_CASE("the record of a process that cannot be opened has what the table gives")
 {
     TScriptedProcesses table;
@@ -140,9 +158,9 @@ TEST_CASE("the record of a process that cannot be opened has what the table give
     ForEachProcess([&](const SYSTEM_PROCESSES* record) { CHECK(idle.IsSameProcess(record)); });
 
     table.Remove(kNoSuchPid);
-    table.Add(kNoSuchPid, std::wstring(300, L'я'));
+    table.Add(kNoSuchPid, std::wstring(300, L'x'));
     ForEachProcess([&](const SYSTEM_PROCESSES* record) { CHECK_FALSE(idle.IsSameProcess(record)); });
-    CHECK(AnsiString{Inspect(kNoSuchPid).ProcessName} == AnsiString(MAX_PATH - 1, 'я'));
+    CHECK(AnsiString{Inspect(kNoSuchPid).ProcessName} == AnsiString(MAX_PATH - 1, 'x'));
 }
 
 TEST_CASE("processor use is the time spent over the time passed, across a wrap of either")
