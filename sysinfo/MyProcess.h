@@ -32,6 +32,7 @@ public:
 
     void UpdateInfo(const SYSTEM_PROCESSES* record);
     bool IsSameProcess(const SYSTEM_PROCESSES* record) const;
+    DWORD CpuPercent() const { return CPUUse / 100; }
 
     BOOL Kill() const;
     BOOL SetPriority(DWORD priorityClass) const;
