@@ -216,7 +216,6 @@ protected:
 private:
     void GetString(TObject* sender, AnsiString& text, bool storing);
     void StringsChanged(TObject* sender);
-    void TextReplaced(TIndexRange lines);
     void WholeLinesUpdated(int first, int last, bool edit);
 
     void UpdateDelimiters();
@@ -241,11 +240,11 @@ private:
     void JoinAt(int line);
     void StringDataChanged(TPoint place, std::span<const TTokenWord> tokens);
 
+    void TextEdited(TRizoUndoRecord record, const TTextShift& shift);
     void Splice(TPoint place, int count, std::string_view text, std::span<const TTokenWord> tokens = {});
     void PadLine(TPoint place);
     void SetTrailingBlanks(int line, std::string_view blanks);
     std::string_view GetTrailingBlanks(int line) const;
-    void LineEdited(int line);
     void Unindent();
 
     void Replay(TRizoUndoList& from, TRizoUndoList& to);
