@@ -1,0 +1,132 @@
+#include "editor/base/Numbers.h"
+#include "editor/base/StringUtils.h"
+#include "editor/syntax/ZidezaParser.h"
+#include "tests/editor/text/native/Document.h"
+#include "tests/support/CRules.h"
+
+#include <doctest/doctest.h>
+
+#include <random>
+
+namespace {
+
+constexpr std::string_view kFirstText = "|int a; /* b \n\tc */ \"d\"\t\n\n  // www.e.f\n#if\tg  \n    return 1;";
+constexpr std::string_view kPieces[] = {"/*", "*/", "//", "\"", " ", "   ", "\t", "a\tb ", "int", "#", "x@y.z", "1.5"};
+
+class TRandomEditor
+{
+public:
+    explicit TRandomEditor(int seed) : random_{static_cast<unsigned>(seed)} {}
+
+    int Below(int limit) { return static_cast<int>(random_() % static_cast<unsigned>(limit)); }
+    std::string_view Piece() { return kPieces[Below(std::size(kPieces))]; }
+
+    TRizoSourceOptions Options()
+    {
+        return TRizoSourceOptions::FromBits(Below(1 << srAutoCorrect)) | TRizoSourceOptions{srAllowUndo};
+    }
+
+    void Edit(TDocument& document)
+    {
+        switch (Below(15)) {
+        case 0: document.JumpTo(Below(16), Below(document.GetStrings().GetCount() + 2)); break;
+        case 1: document.Navigate(Below(7) - 3, Below(3) - 1); break;
+        case 2: document.JumpToChar(MaxInt); break;
+        case 3: document.InsertString(Piece()); break;
+        case 4: document.Type(Piece()); break;
+        case 5: document.DeleteString(Below(6)); break;
+        case 6: document.DeleteLeft(); break;
+        case 7: document.BreakString(); break;
+        case 8: document.JumpToChar(MaxInt), document.JoinStrings(); break;
+        case 9: document.AddString(Below(8), Piece()); break;
+        case 10: document.AutoIndentLine(true, Below(12)); break;
+        case 11: document.SetTabStops(IntToStr(1 + Below(8))); break;
+        case 12: Below(3) == 0 ? document.Redo() : document.Undo(); break;
+        case 13: EditTwiceWithin<UndoLock>(document); break;
+        default: EditTwiceWithin<SourceUpdate>(document, oprOther);
+        }
+    }
+
+private:
+    template <class Bracket, class... Args>
+    void EditTwiceWithin(TDocument& document, Args... args)
+    {
+        const Bracket bracket{document, args...};
+        Edit(document);
+        Edit(document);
+    }
+
+    std::mt19937 random_;
+};
+
+// Without the blanks at the end of each line and the empty lines at the end of the text.
+AnsiString Essence(const TDocument& document)
+{
+    AnsiString text;
+    for (int i = 0; i < document.GetStrings().GetCount(); ++i)
+        text += Rizoutils::TrimRightEx(document.GetStrings().GetStr(i)) + '\n';
+    return Rizoutils::TrimRightEx(text);
+}
+
+} // namespace
+
+TEST_CASE("any run of edits, undone, gives the first text back, and redone the last")
+{
+    for (int seed = 0; seed < 1500; ++seed) {
+        CAPTURE(seed);
+        TRandomEditor editor{seed};
+        TDocument document{AnsiString{kFirstText}, editor.Options()};
+        const AnsiString first = Essence(document);
+        for (int step = 0; step < 40; ++step)
+            editor.Edit(document);
+        document.InsertString("!"); // leaves nothing to redo
+        const AnsiString last = Essence(document);
+        const TPoint lastCaret = document.GetCurrentPosition();
+
+        for (int round = 0; round < 2; ++round) {
+            while (document.UndoAvailable())
+                document.Undo();
+            REQUIRE(Essence(document) == first);
+            while (document.RedoAvailable())
+                document.Redo();
+            REQUIRE(Essence(document) == last);
+            REQUIRE(document.GetCurrentPosition() == lastCaret);
+        }
+    }
+}
+
+TEST_CASE("lazy highlighting after any run of edits equals highlighting from scratch")
+{
+    TRizoZidezaParser parser{nullptr};
+    parser.GetRules().SetText(CRules());
+    for (int seed = 0; seed < 200; ++seed) {
+        CAPTURE(seed);
+        TRandomEditor editor{seed};
+        TDocument document{AnsiString{kFirstText}, editor.Options()};
+        document.SetParser(&parser);
+        TRizoStrings& lines = document.GetStrings();
+        for (int step = 0; step < 60; ++step) {
+            const int line = editor.Below(lines.GetCount() + 1);
+            switch (editor.Below(24)) {
+            case 0: lines.Put(line, editor.Piece()); break;
+            case 1: lines.Insert(line, editor.Piece()); break;
+            case 2: lines.Delete(line); break;
+            case 3: lines.Exchange(0, line); break;
+            case 4: document.SetOptions(editor.Options()); break;
+            case 5: document.ParseString(line, false); break;
+            default: editor.Edit(document);
+            }
+
+            const int lastShown = editor.Below(lines.GetCount() + 1) - 1;
+            document.ParseToString(lastShown);
+            TDocument scratch{"|", (document.GetOptions() & TRizoSourceOptions{srHighlightUrls}) |
+                                       TRizoSourceOptions{srUseTab}};
+            for (int i = 0; i <= lastShown; ++i)
+                scratch.GetStrings().Add(lines.GetStr(i));
+            scratch.SetParser(&parser);
+            scratch.ParseToString(lastShown);
+            for (int i = 0; i <= lastShown; ++i)
+                REQUIRE(lines.GetStrData(i) == scratch.GetStrings().GetStrData(i));
+        }
+    }
+}
