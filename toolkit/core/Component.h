@@ -103,6 +103,7 @@ public:
 
     T* get() const { return life_.expired() ? nullptr : component_; }
     T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
 
 private:

@@ -29,7 +29,7 @@
     const TPropertyTable& Class::GetProperties() const                                                                 \
     {                                                                                                                  \
         using namespace Publishing;                                                                                    \
-        using Self = Class;                                                                                            \
+        using Self [[maybe_unused]] = Class;                                                                           \
         static constexpr TProperty kEntries[] = {__VA_ARGS__};                                                         \
         static const TPropertyTable table{Base::GetProperties(), kEntries};                                            \
         return table;                                                                                                  \

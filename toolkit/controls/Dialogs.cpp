@@ -1,0 +1,65 @@
+#include "toolkit/controls/Dialogs.h"
+
+#include "toolkit/controls/ModalScope.h"
+#include "toolkit/core/Exception.h"
+#include "toolkit/core/Publish.h"
+
+#include <commdlg.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::pair<TOpenOption, DWORD> kOpenFlags[] = {
+    {ofOverwritePrompt, OFN_OVERWRITEPROMPT},
+    {ofHideReadOnly, OFN_HIDEREADONLY},
+    {ofPathMustExist, OFN_PATHMUSTEXIST},
+    {ofEnableSizing, OFN_ENABLESIZING},
+};
+
+const char* TextOrNull(const AnsiString& text)
+{
+    return text.empty() ? nullptr : text.c_str();
+}
+
+} // namespace
+
+PUBLISH(TSaveDialog, TComponent, FIELD(Title), FIELD(FileName), FIELD(DefaultExt), FIELD(Filter), FIELD(Options))
+
+int ShowMessageBox(std::string_view text, std::string_view caption, UINT flags)
+{
+    const HWND owner = DialogOwner();
+    const TModalScope scope{owner};
+    return MessageBoxA(owner, AnsiString{text}.c_str(), AnsiString{caption}.c_str(),
+                       flags | (scope.CoversTopmostWindow() ? MB_TOPMOST : 0));
+}
+
+bool TSaveDialog::Execute()
+{
+    AnsiString filter = Filter.empty() ? Filter : Filter + '|';
+    std::ranges::replace(filter, '|', '\0');
+    char fileName[MAX_PATH] = {};
+    FileName.copy(fileName, sizeof fileName - 1);
+
+    OPENFILENAMEA request{.lStructSize = sizeof request,
+                          .hwndOwner = DialogOwner(),
+                          .lpstrFilter = TextOrNull(filter),
+                          .nFilterIndex = filterIndex_,
+                          .lpstrFile = fileName,
+                          .nMaxFile = sizeof fileName,
+                          .lpstrTitle = TextOrNull(Title),
+                          .Flags = OFN_EXPLORER | OFN_NOCHANGEDIR,
+                          .lpstrDefExt = TextOrNull(DefaultExt)};
+    for (const auto& [option, flag] : kOpenFlags)
+        request.Flags |= Options.Contains(option) ? flag : 0;
+
+    const TModalScope scope{request.hwndOwner};
+    if (!GetSaveFileNameA(&request)) {
+        if (const DWORD error = CommDlgExtendedError(); error != 0)
+            throw Exception{Format("Невозможно открыть окно выбора файла (код ошибки 0x%04X)", error)};
+        return false;
+    }
+    FileName = fileName;
+    filterIndex_ = request.nFilterIndex;
+    return true;
+}
