@@ -2,9 +2,9 @@
 
 #include "toolkit/core/Guards.h"
 #include "toolkit/core/Strings.h"
+#include "toolkit/system/Clipboard.h"
 #include "toolkit/system/Handle.h"
-
-#include <tuple>
+#include "toolkit/system/SystemError.h"
 
 namespace {
 
@@ -23,15 +23,6 @@ BOOL GetFileDateTime(const char* path, TFileMoment moment, std::span<char> text)
     const SYSTEMTIME time = ToLocalTime(moment == TFileMoment::Creation ? created : written);
     CopyText(text, Format("%02d.%02d.%d %d:%02d", time.wDay, time.wMonth, time.wYear, time.wHour, time.wMinute));
     return TRUE;
-}
-
-AnsiString DescribeError(DWORD code)
-{
-    char* text = nullptr;
-    FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                   code, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), reinterpret_cast<char*>(&text), 0, nullptr);
-    const UniqueResource<char*, LocalFree> owner{text};
-    return text ? text : "";
 }
 
 } // namespace
@@ -57,23 +48,7 @@ void SetNumberStyle(HWND window)
 
 BOOL CopyStringToClipboard(std::string_view text)
 {
-    if (!OpenClipboard(nullptr))
-        return FALSE;
-    const ScopeExit close{[] { CloseClipboard(); }};
-    EmptyClipboard();
-
-    const size_t size = text.size() + 1;
-    UniqueResource<HGLOBAL, GlobalFree> block{GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, size)};
-    auto* const bytes = static_cast<char*>(block ? GlobalLock(block.get()) : nullptr);
-    if (!bytes)
-        return FALSE;
-    CopyText({bytes, size}, text);
-    GlobalUnlock(block.get());
-
-    if (!SetClipboardData(CF_TEXT, block.get()))
-        return FALSE;
-    std::ignore = block.release(); // the clipboard owns it now
-    return TRUE;
+    return TClipboard{nullptr}.SetText(text);
 }
 
 SYSTEMTIME ToLocalTime(const FILETIME& time)
@@ -99,6 +74,6 @@ void ShowGUIError(HWND window, std::string_view comment)
 {
     const DWORD code = GetLastError();
     const AnsiString text =
-        Format("%s\nКод ошибки: %d (0x%08x)\nОписание: %s", comment, code, code, DescribeError(code));
+        Format("%s\nКод ошибки: %d (0x%08x)\nОписание: %s", comment, code, code, SysErrorMessage(code));
     MessageBoxA(window, text.c_str(), "Ошибка", MB_OK | MB_ICONSTOP);
 }

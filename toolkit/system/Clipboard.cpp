@@ -66,7 +66,8 @@ AnsiString TClipboard::Read(UINT format) const
 bool TClipboard::SetText(std::string_view text)
 {
     const AnsiString terminated = AnsiString{text} + '\0';
-    const std::wstring wide = AnsiToWide(terminated);
+    std::wstring wide(terminated.size(), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, terminated.data(), Length(terminated), wide.data(), Length(terminated));
     return Clear() && Write(CF_TEXT, terminated) &&
            Write(CF_UNICODETEXT, {reinterpret_cast<const char*>(wide.data()), wide.size() * sizeof(wchar_t)});
 }
@@ -74,6 +75,9 @@ bool TClipboard::SetText(std::string_view text)
 AnsiString TClipboard::GetText() const
 {
     const AnsiString bytes = Read(CF_UNICODETEXT);
-    const AnsiString text = WideToAnsi({reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t)});
-    return text.substr(0, text.find('\0'));
+    AnsiString text(bytes.size(), '\0');
+    WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<const wchar_t*>(bytes.data()), Length(bytes) / 2, text.data(),
+                        Length(text), nullptr, nullptr);
+    text.resize(std::strlen(text.c_str()));
+    return text;
 }
