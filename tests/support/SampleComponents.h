@@ -81,3 +81,40 @@ inline PUBLISH(TSample, TComponent, PROPERTY(Number), FIELD(Big), FIELD(Byte), F
                FIELD(Text), FIELD(Secret).NotStored(), FIELD(WideText), FIELD(Any), PROPERTY(Part), FIELD(Lines),
                FIELD(Items), FIELD(Friend), FIELD(OnChange), FIELD(OnAsk), SETTER(Sum, SetSum),
                SETTER(Length, SetLength))
+
+// Gives every value something other than it has at first.
+inline void FillSample(TSample& sample)
+{
+    sample.SetNumber(-5);
+    sample.Big = -(std::int64_t{1} << 40);
+    sample.Byte = 200;
+    sample.Letter = "я"[0];
+    sample.WideLetter = L'ё';
+    sample.Flag = true;
+    sample.Fruit = frCherry;
+    sample.Fruits = {frApple, frCherry};
+    sample.Shade = shDark;
+    sample.Single = 0.1F;
+    sample.Double = 0.5;
+    sample.Extended = 1e300L;
+    sample.Text = "\"text\"";
+    sample.Secret = "secret";
+    sample.WideText = L"wide";
+    sample.Any = "any";
+    sample.GetPart().Width = 7;
+    sample.Lines.SetText("one\n\nthree");
+    sample.Items.Add().Text = "first";
+    sample.Items.Add().Width = 2;
+}
+
+// The values that every kind of storage keeps, got without the help of the tables.
+inline AnsiString DescribeSample(TSample& s)
+{
+    AnsiString text = Format("%d %d %d %c %d %d %d %d %d %g %g %g %s %s %d %s", s.GetNumber(), s.Big, s.Byte, s.Letter,
+                             s.WideLetter, s.Flag, s.Fruit, s.Fruits.ToBits(), s.Shade, s.Single, s.Double,
+                             static_cast<double>(s.Extended), s.Text, s.Any.ToString(), s.GetPart().Width,
+                             s.Lines.GetText());
+    for (const TSampleItem& item : s.Items)
+        text += Format("{%s %d}", item.Text, item.Width);
+    return text;
+}
