@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <climits>
+#include <cstdint>
 #include <utility>
 
 // Stands for "beyond the end" in text positions, pixel coordinates and page ranges.
@@ -39,6 +41,14 @@ constexpr void SwapMaxInt(int& a, int& b)
 {
     if (a > b)
         SwapInteger(a, b);
+}
+
+// value * numerator / denominator, rounded, and held within the range of an int. The denominator is positive.
+constexpr int ScaleRounded(int value, int numerator, int denominator)
+{
+    const std::int64_t product = std::int64_t{value} * numerator;
+    const std::int64_t half = product < 0 ? -denominator / 2 : denominator / 2;
+    return static_cast<int>(std::clamp<std::int64_t>((product + half) / denominator, INT_MIN, INT_MAX));
 }
 
 // Exchanges the two corners, whatever their order.

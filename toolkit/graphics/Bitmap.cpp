@@ -49,6 +49,15 @@ std::uint64_t InfoBytes(const BITMAPINFOHEADER& header)
     return std::max(header.biSize, withMasks) + colors * sizeof(RGBQUAD);
 }
 
+// A few compressed bytes can claim any size. Beyond a modest one, the runs must be enough to fill it.
+bool IsSizeCredible(const BITMAPINFOHEADER& header)
+{
+    constexpr std::uint64_t kModestPixelCount = 1 << 20;
+    constexpr std::uint64_t kMostPixelsPerByte = 128;
+    const std::uint64_t pixels = static_cast<std::uint64_t>(header.biWidth) * std::abs(header.biHeight);
+    return pixels <= std::max(kModestPixelCount, PixelBytes(header) * kMostPixelsPerByte);
+}
+
 bool IsSupported(const BITMAPINFOHEADER& header)
 {
     return header.biSize >= sizeof header && header.biCompression <= BI_BITFIELDS && header.biBitCount > 0 &&
@@ -95,7 +104,7 @@ void TBitmap::LoadFromStream(TStream& stream)
     // A copy, because the system wants the record aligned.
     const AnsiString dib = file.substr(sizeof fileHeader);
     const auto header = ReadRecord<BITMAPINFOHEADER>(dib);
-    if (fileHeader.bfType != kFileSignature || !IsSupported(header))
+    if (fileHeader.bfType != kFileSignature || !IsSupported(header) || !IsSizeCredible(header))
         throw EInvalidGraphic{};
 
     // A file that leaves the offset out has its pixels right behind the palette.
