@@ -96,7 +96,7 @@ void TRtfPicture::Describe(TCustomRizoZidezaObject& object, TGraphic& picture) c
                      ToPixels(size_.Height).value_or(picture.GetHeight())};
     object.SetWidth(ScaleRounded(size.Width, scale_.Width, kFullScale));
     object.SetHeight(ScaleRounded(size.Height, scale_.Height, kFullScale));
-    object.SetStretch(scale_ != TSize{kFullScale, kFullScale} || size != picture.GetSize());
+    object.SetStretch(scale_.Width != kFullScale || TSize{object.GetWidth(), object.GetHeight()} != picture.GetSize());
     object.Image = &picture;
 }
 
