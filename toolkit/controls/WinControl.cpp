@@ -254,11 +254,7 @@ void TWinControl::EnabledChanged()
 AnsiString TWinControl::GetText() const
 {
     // Only a system control changes its text by itself.
-    if (handle_ == nullptr || paintsItself_)
-        return text_;
-    AnsiString text(GetWindowTextLengthA(handle_), '\0');
-    text.resize(GetWindowTextA(handle_, text.data(), Length(text) + 1));
-    return text;
+    return handle_ == nullptr || paintsItself_ ? text_ : WindowText(handle_);
 }
 
 void TWinControl::TextChanged()

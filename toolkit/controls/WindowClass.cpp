@@ -30,3 +30,10 @@ WNDPROC ReplaceWindowProc(HWND window, WNDPROC procedure)
 {
     return reinterpret_cast<WNDPROC>(SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
 }
+
+AnsiString WindowText(HWND window)
+{
+    AnsiString text(GetWindowTextLengthA(window), '\0');
+    text.resize(GetWindowTextA(window, text.data(), Length(text) + 1));
+    return text;
+}

@@ -1,5 +1,7 @@
-// The toolkit's window classes. They differ only in their class styles; each window gets its procedure once it exists.
+// Bare windows. The toolkit's classes differ only in their class styles; a window gets its procedure once it exists.
 #pragma once
+
+#include "toolkit/core/Strings.h"
 
 #include <windows.h>
 
@@ -11,3 +13,5 @@ HWND CheckedWindow(HWND window);
 
 // Returns the former procedure.
 WNDPROC ReplaceWindowProc(HWND window, WNDPROC procedure);
+
+AnsiString WindowText(HWND window);
