@@ -10,7 +10,7 @@ class TButtonControl : public TSystemControl
 protected:
     TButtonControl(TComponent* owner, TSize size);
 
-    void ReflectedCommand(WORD code) override;
+    void ReflectedCommand(WORD code, WORD id) override;
     bool DialogChar(char key) override;
 };
 

@@ -59,7 +59,6 @@ protected:
     void Resize() override;
     void KeyDown(WORD& key, TShiftState shift) override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
-    void MouseMove(TShiftState shift, int x, int y) override;
 
 private:
     TPoint NearestCell(std::int64_t col, std::int64_t row) const;

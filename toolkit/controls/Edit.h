@@ -24,7 +24,7 @@ protected:
     TCustomEdit(TComponent* owner, TSize size);
 
     void CreateWnd() override;
-    void ReflectedCommand(WORD code) override;
+    void ReflectedCommand(WORD code, WORD id) override;
     void TextChanged() override;
 
 private:
@@ -40,7 +40,6 @@ public:
 
 protected:
     void CreateParams(TCreateParams& params) const override;
-    void DoEnter() override;
 };
 
 class TMemo : public TCustomEdit

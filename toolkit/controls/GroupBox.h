@@ -12,6 +12,4 @@ public:
 protected:
     void AdjustClientRect(TRect& rect) override;
     void Paint() override;
-    void Resize() override;
-    void TextChanged() override;
 };

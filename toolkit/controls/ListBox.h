@@ -44,7 +44,7 @@ protected:
     void CreateParams(TCreateParams& params) const override;
     void CreateWnd() override;
     void DestroyWnd() override;
-    void ReflectedCommand(WORD code) override;
+    void ReflectedCommand(WORD code, WORD id) override;
     void ReflectedDrawItem(const DRAWITEMSTRUCT& item) override;
     void FontChanged() override;
 

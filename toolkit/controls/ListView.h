@@ -56,7 +56,7 @@ public:
     int GetImageIndex() const { return imageIndex_; }
     void SetImageIndex(int index);
 
-    int GetIndex() const;
+    int GetIndex() const { return index_; }
     bool GetSelected() const { return selected_; }
     void SetSelected(bool selected);
 
@@ -70,10 +70,11 @@ private:
 
     TListView& list_;
     std::vector<AnsiString> texts_{1};
-    // May be too high after a deletion, until the list has numbered its rows again.
     int index_;
     int imageIndex_ = -1;
     bool selected_ = false;
+    // Its deletion has been announced.
+    bool retired_ = false;
 };
 
 // Negative when the first goes before the second.
@@ -157,13 +158,16 @@ private:
         int LastRow = -1;
         bool Count = false;
         bool Selection = false;
+        // The list was emptied, so it shows its top again.
+        bool Rewind = false;
     };
 
     // Rows: ListView.cpp.
-    int IndexOf(const TListItem& item) const;
+    void DeleteRows(int first, int last, const std::function<bool(const TListItem&)>& doomed);
     void Retire(TListItem& item);
+    void DropRetired();
+    void Renumber();
     void RowChanged(const TListItem& item);
-    void RowsMoved(int first);
     void Select(TListItem& item, bool selected);
     void DeselectAllBut(const TListItem* kept);
 
@@ -178,14 +182,14 @@ private:
     void SupplyCell(LVITEMA& cell) const;
     int FindByPrefix(const NMLVFINDITEMA& search) const;
     void ReadSelection(int first, int last);
+    bool TakeSelection(int first, int last, bool selected);
 
     TObservedCollection<TListColumn> columns_{{this, &TListView::ShowColumns}};
     std::vector<std::unique_ptr<TListItem>> items_;
-    // The rows before this one know their index.
-    mutable int numbered_ = 0;
     TListItem* focused_ = nullptr;
     int selectedCount_ = 0;
     int updateCount_ = 0;
+    int deletions_ = 0;
     TPending pending_;
     // The window is being told, so what it reports is an echo.
     bool telling_ = false;

@@ -19,7 +19,6 @@ public:
 protected:
     void AdjustClientRect(TRect& rect) override;
     void Paint() override;
-    void Resize() override;
 
 private:
     TPanelBevel bevel_ = bvNone;

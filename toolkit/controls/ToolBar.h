@@ -67,21 +67,20 @@ public:
     TRect ButtonRect(const TToolButton& button);
 
     THintInfo HintAt(TPoint point) override;
+    void WndProc(TMessage& message) override;
 
 protected:
     void CreateParams(TCreateParams& params) const override;
     void CreateWnd() override;
-    void ReflectedCommand(WORD code) override;
-    LRESULT ReflectedNotify(NMHDR& header) override;
+    void ReflectedCommand(WORD code, WORD id) override;
 
 private:
     friend class TToolButton;
 
     int IndexOf(const TToolButton& button) const;
-    TToolButton* ButtonAt(TPoint point) const;
+    TToolButton* FindButton(int index) const;
     void ShowButtons();
 
     std::vector<TToolButton*> buttons_;
     TImageListLink images_{[this] { ShowButtons(); }};
-    TWatched<TToolButton> pressed_;
 };

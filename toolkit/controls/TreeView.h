@@ -21,7 +21,7 @@ public:
     TTreeNode* GetFirstChild() const { return firstChild_; }
     TTreeNode* GetNextSibling() const { return next_; }
     // From top to bottom, as if all were expanded.
-    TTreeNode* GetNext() const { return NextWithin(nullptr); }
+    TTreeNode* GetNext() const;
 
     bool GetExpanded() const;
     void SetExpanded(bool expanded);
@@ -33,7 +33,6 @@ private:
     friend class TTreeView;
 
     explicit TTreeNode(TTreeView& tree) : tree_{tree} {}
-    TTreeNode* NextWithin(const TTreeNode* top) const;
 
     TTreeView& tree_;
     AnsiString text_;

@@ -355,7 +355,7 @@ bool TWinControl::Reflect(TMessage& message)
     if (sender == nullptr || sender == this || sender->IsDestroying())
         return false;
     switch (message.Msg) {
-    case WM_COMMAND: sender->ReflectedCommand(HIWORD(message.WParam)); return true;
+    case WM_COMMAND: sender->ReflectedCommand(HIWORD(message.WParam), LOWORD(message.WParam)); return true;
     case WM_NOTIFY: message.Result = sender->ReflectedNotify(*reinterpret_cast<NMHDR*>(message.LParam)); return true;
     case WM_DRAWITEM:
         sender->ReflectedDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(message.LParam));

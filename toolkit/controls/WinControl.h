@@ -113,7 +113,7 @@ protected:
     virtual void PaintWindow(HDC /*dc*/) {}
 
     // What a system control tells its parent comes back here.
-    virtual void ReflectedCommand(WORD /*code*/) {}
+    virtual void ReflectedCommand(WORD /*code*/, WORD /*id*/) {}
     // Returns the answer to WM_NOTIFY.
     virtual LRESULT ReflectedNotify(NMHDR& /*header*/) { return 0; }
     virtual void ReflectedDrawItem(const DRAWITEMSTRUCT& /*item*/) {}

@@ -1,4 +1,0 @@
-// Makes the toolkit's controls known to the reader of form descriptions.
-#pragma once
-
-void RegisterStandardControls();
