@@ -9,9 +9,15 @@ namespace {
 class TClient : public TComponent
 {
 public:
-    explicit TClient(TCustomRizoParser& parser) : TComponent{nullptr}
+    explicit TClient(TCustomRizoParser& parser) : TComponent{nullptr}, parser_{&parser}
     {
         parser.RegisterNotifier({this, &TClient::ParserChanged});
+    }
+
+    ~TClient() override
+    {
+        if (parser_)
+            parser_->UnRegisterNotifier({this, &TClient::ParserChanged});
     }
 
     void Notification(TComponent* component, TOperation operation) override
@@ -24,6 +30,8 @@ public:
 
 private:
     void ParserChanged(TObject* /*sender*/, TNotifyRecord* /*record*/) { ++Changes; }
+
+    TWatched<TCustomRizoParser> parser_;
 };
 
 // Like an editor's, they answer every change by sending all colours to the parser.
