@@ -4,7 +4,7 @@
 
 std::span<const TRizoBookMark> TRizoBookMarkList::OnLine(int line) const
 {
-    return std::ranges::equal_range(*this, line, {}, &TRizoBookMark::Line);
+    return {begin() + FirstOn(line), begin() + FirstBelow(line)};
 }
 
 int TRizoBookMarkList::GetLineBookMark(int line) const
@@ -32,15 +32,14 @@ std::optional<TRizoBookMark> TRizoBookMarkList::ClearBookMark(int number)
 
 void TRizoBookMarkList::ClearLine(int line)
 {
-    const auto marks = std::ranges::equal_range(*this, line, {}, &TRizoBookMark::Line);
-    Items().erase(marks.begin(), marks.end());
+    DeleteRange(FirstOn(line), FirstBelow(line));
 }
 
 bool TRizoBookMarkList::UpdatePosition(const TTextShift& shift)
 {
-    const auto marksOfLine = std::ranges::equal_range(*this, shift.Y, {}, &TRizoBookMark::Line);
+    const int last = shift.DeltaY == 0 ? FirstBelow(shift.Y) : GetCount();
     bool moved = false;
-    for (TRizoBookMark& mark : std::span{marksOfLine.begin(), shift.DeltaY == 0 ? marksOfLine.end() : end()}) {
+    for (TRizoBookMark& mark : std::span{begin() + FirstOn(shift.Y), begin() + last}) {
         const TPoint before{mark.X, mark.Line};
         const TPoint after = shift.Apply(before);
         mark.X = after.X;
@@ -50,4 +49,14 @@ bool TRizoBookMarkList::UpdatePosition(const TTextShift& shift)
     if (moved)
         Sort();
     return moved;
+}
+
+int TRizoBookMarkList::FirstOn(int line) const
+{
+    return static_cast<int>(std::ranges::lower_bound(*this, line, {}, &TRizoBookMark::Line) - begin());
+}
+
+int TRizoBookMarkList::FirstBelow(int line) const
+{
+    return static_cast<int>(std::ranges::upper_bound(*this, line, {}, &TRizoBookMark::Line) - begin());
 }

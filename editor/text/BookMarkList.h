@@ -9,6 +9,7 @@
 #include <compare>
 #include <optional>
 #include <span>
+#include <tuple>
 
 struct TRizoBookMark
 {
@@ -16,7 +17,11 @@ struct TRizoBookMark
     int X = 0;
     int Number = 0;
 
-    friend auto operator<=>(const TRizoBookMark&, const TRizoBookMark&) = default;
+    friend bool operator==(const TRizoBookMark&, const TRizoBookMark&) = default;
+    friend auto operator<=>(const TRizoBookMark& a, const TRizoBookMark& b)
+    {
+        return std::tie(a.Line, a.X, a.Number) <=> std::tie(b.Line, b.X, b.Number);
+    }
 };
 
 class TRizoBookMarkList : public TRizoSortedList<TRizoBookMark>
@@ -37,4 +42,9 @@ public:
 
     // Whether any mark moved.
     bool UpdatePosition(const TTextShift& shift);
+
+private:
+    // The indexes of the line's first mark, and of the first one below the line.
+    int FirstOn(int line) const;
+    int FirstBelow(int line) const;
 };

@@ -72,7 +72,7 @@ void TCustomRizoEditSource::SaveToStream(TStream& stream) const
 
 void TCustomRizoEditSource::LoadFromFile(std::string_view fileName)
 {
-    TFileStream stream{fileName, fmOpenRead};
+    TFileStream stream{fileName, fmOpenReadDenyWrite};
     LoadFromStream(stream);
     FileName = fileName;
 }

@@ -5,7 +5,7 @@
 
 void TCustomRizoEditSource::SetBookMark(int number, TPoint position)
 {
-    if (number < 0)
+    if (number < 0 || position.Y < 0)
         return;
     const SourceUpdate update{*this, oprOther};
     ClearBookmark(number);
@@ -50,6 +50,8 @@ int TCustomRizoEditSource::MaxBookMarkNumber() const
 
 void TCustomRizoEditSource::SetLineStyle(int line, int style)
 {
+    if (line < 0)
+        return;
     const SourceUpdate update{*this, oprOther};
     lineStyles_.ClearLine(line);
     if (style >= 0)

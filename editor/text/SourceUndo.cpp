@@ -50,6 +50,9 @@ void TCustomRizoEditSource::Replay(TRizoUndoList& from, TRizoUndoList& to)
 {
     if (!HasOption(srAllowUndo) || from.IsEmpty() || GetReadOnly() || IsUndoing())
         return;
+    // The lines are being changed from outside, which will end the history.
+    if (lines_.GetChange().Edited)
+        return;
     const TRizoOperation group = from.GetLast().GroupOperation;
     const SourceUpdate update{*this, group};
     const BlockUpdate block{*this};

@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <cstddef>
 #include <numeric>
-#include <ranges>
 
 int TRizoVisibleLinesList::FindNear(int key, bool visibleMode, bool strict) const
 {
-    const auto indexes = std::views::iota(0, GetCount());
-    const auto beyond = std::ranges::partition_point(indexes, [&](int index) {
-        const int value = (*this)[index] - (visibleMode ? index : 0);
+    const auto beyond = std::partition_point(begin(), end(), [&](const int& line) {
+        const int hiddenAbove = static_cast<int>(&line - &*begin());
+        const int value = visibleMode ? line - hiddenAbove : line;
         return strict ? value < key : value <= key;
     });
-    return static_cast<int>(beyond - indexes.begin()) - 1;
+    return static_cast<int>(beyond - begin()) - 1;
 }
 
 void TRizoVisibleLinesList::LineChanged(int line, int delta)

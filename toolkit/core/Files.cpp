@@ -3,6 +3,9 @@
 #include "toolkit/core/Exception.h"
 
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <share.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -13,11 +16,20 @@ constexpr std::string_view kCannotOpen = "Невозможно открыть ф
 constexpr std::string_view kCannotRead = "Невозможно прочитать файл";
 constexpr std::string_view kCannotWrite = "Невозможно записать файл";
 
-constexpr const char* kOpenModes[] = {"rb", "r+b", "w+b"}; // by TFileMode
+constexpr const char* kOpenModes[] = {"rb", "rb", "r+b", "w+b"}; // by TFileMode
 
 [[noreturn]] void ThrowFileError(std::string_view what, std::string_view fileName, int error = errno)
 {
     throw EStreamError{Format("%s \"%s\": %s", what, fileName, std::strerror(error))};
+}
+
+std::FILE* Open(const AnsiString& fileName, TFileMode mode)
+{
+#ifdef _WIN32
+    if (mode == fmOpenReadDenyWrite)
+        return _fsopen(fileName.c_str(), kOpenModes[mode], _SH_DENYWR);
+#endif
+    return std::fopen(fileName.c_str(), kOpenModes[mode]);
 }
 
 // The file type bits of whatever bears the name; 0 when nothing does.
@@ -72,7 +84,7 @@ std::size_t ExtensionStart(std::string_view fileName)
 } // namespace
 
 TFileStream::TFileStream(std::string_view fileName, TFileMode mode)
-    : fileName_{fileName}, file_{std::fopen(fileName_.c_str(), kOpenModes[mode]), std::fclose}
+    : fileName_{fileName}, file_{Open(fileName_, mode), std::fclose}
 {
     if (!file_ || TypeOf(fileName_) == S_IFDIR)
         ThrowFileError(kCannotOpen, fileName_, file_ ? EISDIR : errno);

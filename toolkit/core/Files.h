@@ -12,6 +12,7 @@
 
 enum TFileMode {
     fmOpenRead,
+    fmOpenReadDenyWrite, // on Windows, fails while another writes to the file, and keeps writers out
     fmOpenReadWrite,
     fmCreate // empties an existing file at once: to replace one, use SaveFile
 };

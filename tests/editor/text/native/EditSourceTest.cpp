@@ -86,6 +86,7 @@ TEST_CASE("the published properties survive a stream")
     source.SetOptions({srAutoCorrect, srUseTab});
     source.SetTabStops("3,5");
     source.SetReadOnly(true);
+    source.GetStrings().SetText("a\n\nb");
     TMemoryStream stream;
     WriteComponentStream(stream, source);
     stream.SetPosition(0);
@@ -95,6 +96,7 @@ TEST_CASE("the published properties survive a stream")
     CHECK(copy.GetOptions() == source.GetOptions());
     CHECK(copy.GetTabStops() == "3,5");
     CHECK(copy.GetReadOnly());
+    CHECK(copy.GetStrings().GetText() == "a\r\n\r\nb\r\n");
 }
 
 TEST_CASE("a load or a save that fails leaves text and file as they were")
