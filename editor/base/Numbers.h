@@ -4,10 +4,9 @@
 #include "toolkit/core/Geometry.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <climits>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 // Stands for "beyond the end" in text positions, pixel coordinates and page ranges.

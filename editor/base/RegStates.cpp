@@ -195,10 +195,7 @@ private:
         return mask_[taken_++];
     }
 
-    [[noreturn]] void Fail() const
-    {
-        throw Exception(Format("%s is invalid mask at (%d)", mask_, taken_));
-    }
+    [[noreturn]] void Fail() const { throw Exception(Format("%s is invalid mask at (%d)", mask_, taken_)); }
 
     std::string_view mask_;
     bool caseSensitive_;

@@ -1,8 +1,8 @@
 #include "editor/base/RegistryPersistence.h"
 
 #include "editor/base/Messages.h"
-#include "editor/base/StringUtils.h"
 #include "editor/base/Persistence.h"
+#include "editor/base/StringUtils.h"
 #include "toolkit/core/Collection.h"
 #include "toolkit/core/Exception.h"
 #include "toolkit/system/Registry.h"

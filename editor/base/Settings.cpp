@@ -1,9 +1,9 @@
 #include "editor/base/Settings.h"
 
 #include "editor/base/Directories.h"
-#include "editor/base/StringUtils.h"
 #include "editor/base/Persistence.h"
 #include "editor/base/RegistryPersistence.h"
+#include "editor/base/StringUtils.h"
 
 #include <algorithm>
 #include <vector>

@@ -129,7 +129,8 @@ void TCustomRizoImporterEx::TFormat::Apply(const TRizoRtfRecord& record)
     if (record.Color != clNone)
         Color = record.Color;
     if (record.StyleSet)
-        Style = (record.StyleOn | record.StyleOff).IsEmpty() ? TFontStyles{} : (Style | record.StyleOn) - record.StyleOff;
+        Style =
+            (record.StyleOn | record.StyleOff).IsEmpty() ? TFontStyles{} : (Style | record.StyleOn) - record.StyleOff;
     BkColor = record.BkColor.value_or(BkColor);
     Script = record.Script.value_or(Script);
     if (!record.Url.empty())

@@ -79,8 +79,8 @@ TEST_CASE("a mask matches at the start of the text")
 
 TEST_CASE("a bad mask is refused with the place where it went wrong")
 {
-    const std::pair<std::string_view, int> masks[] = {{"#", 1},   {"{a", 2}, {"a}b", 2},   {"[]a", 2},
-                                                      {"[ab", 3}, {"*a", 1}, {"^*", 2},    {"a\\", 2},
+    const std::pair<std::string_view, int> masks[] = {{"#", 1},   {"{a", 2}, {"a}b", 2},  {"[]a", 2},
+                                                      {"[ab", 3}, {"*a", 1}, {"^*", 2},   {"a\\", 2},
                                                       {"a**", 3}, {"a!", 2}, {"[-a]", 2}, {"#256", 4}};
     for (const auto& mask : masks) {
         const AnsiString message = Format("%s is invalid mask at (%d)", mask.first, mask.second);

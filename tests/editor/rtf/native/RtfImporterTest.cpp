@@ -33,7 +33,7 @@ AnsiString Read(TRizoRtfImporter& importer, std::string_view rtf)
             pieces += Format("[%s]%s", text, Describe(*format));
         else
             pieces += Format("<%s%c%d%s>", text.empty() ? "" : "end ", "lrcj"[paragraph->GetAlignment()],
-                             paragraph->GetLeftIndent(), paragraph->GetNumberString());
+                             paragraph -> GetLeftIndent(), paragraph -> GetNumberString());
     };
     importer.ParseString(rtf);
     return pieces;

@@ -59,13 +59,13 @@ TEST_CASE("rules take precedence in a fixed order")
         const char* Text;
         const char* Marks;
     } cases[] = {
-        {"a 'do' a t1\na 'DO' a t2", "Do dot", "220000"},                 // the later word, in any case, whole
-        {"a [a-z]+ a t1\na x a t2", "xa", "21"},                          // the later expression
-        {"a 'x' a t1\na x a t2", "x", "1"},                               // words before expressions
-        {"a x a t1\na !y a t2", "xzy", "120"},                            // a negation last of all
+        {"a 'do' a t1\na 'DO' a t2", "Do dot", "220000"},                        // the later word, in any case, whole
+        {"a [a-z]+ a t1\na x a t2", "xa", "21"},                                 // the later expression
+        {"a 'x' a t1\na x a t2", "x", "1"},                                      // words before expressions
+        {"a x a t1\na !y a t2", "xzy", "120"},                                   // a negation last of all
         {"a 'end' a t1\na 'end if' a t2", "end if end iffy", "222222011100000"}, // the longest whole phrase
-        {"a x b t1\nb 'y' b t2", "xy.Y", "1200"},                         // case counts in the second state
-        {"a x a t1\na $ b t2\nb x b t3", "xx\nx", "12\n3"},               // the line's end overrules its last token
+        {"a x b t1\nb 'y' b t2", "xy.Y", "1200"},                                // case counts in the second state
+        {"a x a t1\na $ b t2\nb x b t3", "xx\nx", "12\n3"}, // the line's end overrules its last token
         {"a ^x a t1\na = a t2", "xx=", "102"},
         {"a x idle t1", "xab\nc", "1--\n-"},
         {"a . a t1\n//a x a t2\na x c t2\na x a t9\na x a\na '' a t2\na 'x a t2", "x", "1"},
@@ -111,7 +111,8 @@ TEST_CASE("a source is read as one stream of tokens that can be looked ahead in"
 
 TEST_CASE("a damaged rule text is refused, or lexes any line to its end")
 {
-    constexpr std::string_view kText = "#if A\nint f(char c) { /* 1.5e3\n*/ return c == '\\'' ? \"a\\\"\" : 0X1F; } // я";
+    constexpr std::string_view kText =
+        "#if A\nint f(char c) { /* 1.5e3\n*/ return c == '\\'' ? \"a\\\"\" : 0X1F; } // я";
     const AnsiString good = CRules();
     std::mt19937 random{2};
     TRizoZidezaParser parser{nullptr};

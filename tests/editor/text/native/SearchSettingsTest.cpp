@@ -39,7 +39,7 @@ AnsiString Matches(TRizoSearchSettings& settings, int count)
 
 TEST_CASE_FIXTURE(TScratchSettingsFile, "search settings come back from their line, and other lines are kept")
 {
-    const TRizoSearchOptions changed{"a=\r\nя", "b",           false,        true,  true, true, srBackward,
+    const TRizoSearchOptions changed{"a=\r\nя",      "b",          false, true, true, true, srBackward,
                                      scSelectedText, sgFromCursor, false, true, true, true, -7};
     {
         const TRizoSearchSettings first;
