@@ -68,8 +68,8 @@ void TRizoZidezaParser::RulesChanged(TObject* /*sender*/)
     // Its end tells the clients, once the styles fit the tokens again.
     const UpdateGuard update{styles_};
     styles_.ClearExceptColors();
-    for (auto name = GetTokenNames().rbegin(); name != GetTokenNames().rend(); ++name)
-        styles_.AddStyle(*name, colorMapping_, true, false, &former);
+    for (std::size_t left = GetTokenNames().size(); left > 0; --left)
+        styles_.AddStyle(GetTokenNames()[left - 1], colorMapping_, true, false, &former);
 }
 
 const TRizoParserStyle* TRizoZidezaParser::FindStyle(int token) const

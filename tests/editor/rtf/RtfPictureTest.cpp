@@ -47,6 +47,7 @@ TEST_CASE("pictures arrive with their own size and the size to show them at")
     CHECK(ReadPicture("\\picw2000000000\\picscalex500", kBitmap) == "TBitmap 2x1 as 2147483647x1 stretched");
     CHECK(ReadPicture("\\wmetafile8\\picw2540\\pich1270", kMetafile) == "TMetafile 96x48 as 96x48");
     CHECK(ReadPicture("\\wmetafile1\\picw20\\pich10\\picscalex50", kMetafile) == "TMetafile 20x10 as 10x10 stretched");
+    CHECK(ReadPicture("\\wmetafile1\\picw20", kMetafile).starts_with("TMetafile 20x"));
     CHECK(ReadPicture("\\emfblip\\picw5080", EnhancedMetafile()) == "TMetafile 96x48 as 192x48 stretched");
     CHECK(ReadPicture("\\jpegblip", "FFD8").empty());
     CHECK(ReadPicture("\\dibitmap0", "").empty());
