@@ -1,6 +1,7 @@
 #include "placement/ControlHook.h"
 
 #include "toolkit/controls/Application.h"
+#include "toolkit/controls/WindowClass.h"
 
 #include <algorithm>
 
@@ -80,8 +81,7 @@ void TControlHook::Install()
     if (hooks_.empty() || !HasLivingControl() || window_ == control_->GetHandle())
         return;
     window_ = control_->GetHandle();
-    prevWndProc_ =
-        reinterpret_cast<WNDPROC>(SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(NewWndProc)));
+    prevWndProc_ = ReplaceWindowProc(window_, NewWndProc);
 }
 
 // A procedure that was installed over this one goes on calling it, so it then stays in the chain and passes all on.
@@ -89,7 +89,7 @@ void TControlHook::Uninstall()
 {
     if (window_ == nullptr || GetWindowLongPtrA(window_, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(NewWndProc))
         return;
-    SetWindowLongPtrA(std::exchange(window_, nullptr), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(prevWndProc_));
+    ReplaceWindowProc(std::exchange(window_, nullptr), prevWndProc_);
 }
 
 THookList::THookList() : window_{[this](const TMessage& message) { return HandleMessage(message); }}
