@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-TControlHook::TControlHook(TWinControl& control) : control_{&control}
-{}
+TControlHook::TControlHook(TWinControl& control) : control_{&control} {}
 
 TControlHook::~TControlHook()
 {
@@ -92,8 +91,7 @@ void TControlHook::Uninstall()
     ReplaceWindowProc(std::exchange(window_, nullptr), prevWndProc_);
 }
 
-THookList::THookList() : window_{[this](const TMessage& message) { return HandleMessage(message); }}
-{}
+THookList::THookList() : window_{[this](const TMessage& message) { return HandleMessage(message); }} {}
 
 TControlHook& THookList::GetHook(TWinControl& control)
 {

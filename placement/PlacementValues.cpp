@@ -90,7 +90,8 @@ void RestorePosition(TForm& form, const TCustomIniFile& ini, std::string_view se
     RECT& normal = placement.rcNormalPosition;
     if (!normalText.empty()) {
         const TRect now = form.GetBoundsRect();
-        const auto [left, top, right, bottom] = TextToCoordinates(normalText, {now.Left, now.Top, now.Right, now.Bottom});
+        const auto [left, top, right, bottom] =
+            TextToCoordinates(normalText, {now.Left, now.Top, now.Right, now.Bottom});
         normal = {left, top, right, bottom};
     }
     if (form.GetBorderStyle() != bsSizeable && form.GetBorderStyle() != bsSizeToolWin)

@@ -28,7 +28,8 @@ TPropInfoList::TPropInfoList(const TPersistent& object)
 
 const TProperty* TPropInfoList::Find(std::string_view name) const
 {
-    const auto found = std::ranges::find_if(properties_, [&](auto* property) { return SameText(property->Name, name); });
+    const auto found =
+        std::ranges::find_if(properties_, [&](auto* property) { return SameText(property->Name, name); });
     return found != properties_.end() ? *found : nullptr;
 }
 
@@ -206,7 +207,8 @@ void TPropsStorage::LoadCollection(TCollection& collection, std::string_view sec
     const UpdateGuard update{collection};
     collection.Clear();
     for (int i = 0; i < *count; ++i) {
-        if (!ForEachNested(collection.AddItem(), SubSection(section, ItemKey(i)), {}, &TPropsStorage::LoadAnyProperty)) {
+        if (!ForEachNested(collection.AddItem(), SubSection(section, ItemKey(i)), {},
+                           &TPropsStorage::LoadAnyProperty)) {
             collection.Delete(i);
             break;
         }

@@ -4,12 +4,8 @@
 #include "toolkit/controls/Form.h"
 #include "toolkit/core/Publish.h"
 
-PUBLISH(TWindowHook, TComponent,
-        PROPERTY(Active).Default(true),
-        PROPERTY(WinControl).StoredIf(WatchesOtherThanForm),
-        PROPERTY(IsForm),
-        FIELD(BeforeMessage),
-        FIELD(AfterMessage))
+PUBLISH(TWindowHook, TComponent, PROPERTY(Active).Default(true), PROPERTY(WinControl).StoredIf(WatchesOtherThanForm),
+        PROPERTY(IsForm), FIELD(BeforeMessage), FIELD(AfterMessage))
 
 TWindowHook::~TWindowHook()
 {

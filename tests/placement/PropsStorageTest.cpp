@@ -43,12 +43,10 @@ TEST_CASE_FIXTURE(TStoredSample, "each kind of property has its text and comes b
     FillSample(Sample);
     Save();
     const std::pair<const char*, const char*> expected[] = {
-        {"F/S_Number", "-5"},        {"F/S_Big", "-1099511627776"},
-        {"F/S_Letter", "я"},         {"F/S_Flag", "True"},
-        {"F/S_Fruit", "frCherry"},   {"F/S_Fruits", "[frApple,frCherry]"},
-        {"F/S_Shade", "-7"},         {"F/S_Single", "0.1"},
-        {"F/S_Double", "0.5"},       {"F/S_Friend", "(null)"},
-        {"F/S_Part_Width", "7"},     {"F.S_Lines/Count", "3"},
+        {"F/S_Number", "-5"},         {"F/S_Big", "-1099511627776"},  {"F/S_Letter", "я"},
+        {"F/S_Flag", "True"},         {"F/S_Fruit", "frCherry"},      {"F/S_Fruits", "[frApple,frCherry]"},
+        {"F/S_Shade", "-7"},          {"F/S_Single", "0.1"},          {"F/S_Double", "0.5"},
+        {"F/S_Friend", "(null)"},     {"F/S_Part_Width", "7"},        {"F.S_Lines/Count", "3"},
         {"F.S_Lines/Item2", "three"}, {"F.S_Items.Item1/Width", "2"},
     };
     for (const auto& [name, text] : expected)
@@ -66,7 +64,7 @@ TEST_CASE_FIXTURE(TStoredSample, "what is missing or does not convert leaves the
 {
     FillSample(Sample);
     const AnsiString before = DescribeSample(Sample);
-    Store = {{"F/S_Flag", "yes"}, {"F/S_Double", "0,25"},   {"F/S_Byte", "300"},
+    Store = {{"F/S_Flag", "yes"}, {"F/S_Double", "0,25"},    {"F/S_Byte", "300"},
              {"F/S_Letter", ""},  {"F.S_Lines/Count", "-1"}, {"F.S_Items/Count", "many"}};
     Load();
     CHECK(DescribeSample(Sample) == before);

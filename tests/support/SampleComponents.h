@@ -26,7 +26,7 @@ public:
 
 inline PUBLISH(TSampleItem, TCollectionItem, FIELD(Text), FIELD(Width).Default(50), FIELD(Target))
 
-class TSample : public TComponent
+    class TSample : public TComponent
 {
     PUBLISHED
 
@@ -82,8 +82,8 @@ inline PUBLISH(TSample, TComponent, PROPERTY(Number), FIELD(Big), FIELD(Byte), F
                FIELD(Items), FIELD(Friend), FIELD(OnChange), FIELD(OnAsk), SETTER(Sum, SetSum),
                SETTER(Length, SetLength))
 
-// Gives every value something other than it has at first.
-inline void FillSample(TSample& sample)
+    // Gives every value something other than it has at first.
+    inline void FillSample(TSample& sample)
 {
     sample.SetNumber(-5);
     sample.Big = -(std::int64_t{1} << 40);
@@ -110,10 +110,10 @@ inline void FillSample(TSample& sample)
 // The values that every kind of storage keeps, got without the help of the tables.
 inline AnsiString DescribeSample(TSample& s)
 {
-    AnsiString text = Format("%d %d %d %c %d %d %d %d %d %g %g %g %s %s %d %s", s.GetNumber(), s.Big, s.Byte, s.Letter,
-                             s.WideLetter, s.Flag, s.Fruit, s.Fruits.ToBits(), s.Shade, s.Single, s.Double,
-                             static_cast<double>(s.Extended), s.Text, s.Any.ToString(), s.GetPart().Width,
-                             s.Lines.GetText());
+    AnsiString text =
+        Format("%d %d %d %c %d %d %d %d %d %g %g %g %s %s %d %s", s.GetNumber(), s.Big, s.Byte, s.Letter, s.WideLetter,
+               s.Flag, s.Fruit, s.Fruits.ToBits(), s.Shade, s.Single, s.Double, static_cast<double>(s.Extended), s.Text,
+               s.Any.ToString(), s.GetPart().Width, s.Lines.GetText());
     for (const TSampleItem& item : s.Items)
         text += Format("{%s %d}", item.Text, item.Width);
     return text;

@@ -69,7 +69,7 @@ constexpr TProperty Property(std::string_view name, Get /*get*/, Set /*set*/)
 {
     using T = std::remove_cvref_t<decltype(Get{}(std::declval<Self&>()))>;
     TProperty property{name};
-    if constexpr (requires(T* event) { EventTypeOf(event); }) {
+    if constexpr (requires(T * event) { EventTypeOf(event); }) {
         property.Type = EventTypeOf(static_cast<T*>(nullptr));
         property.Locate = [](TPersistent& instance) -> void* { return &Get{}(static_cast<Self&>(instance)); };
     } else if constexpr (std::derived_from<T, TPersistent>) {
@@ -102,7 +102,7 @@ template <class Self, auto Member>
 constexpr TProperty Field(std::string_view name)
 {
     return Property<Self>(
-        name, [](Self& self) -> auto& { return self.*Member; },
+        name, [](Self & self) -> auto& { return self.*Member; },
         [](auto& self, const auto& value) { self.*Member = value; });
 }
 

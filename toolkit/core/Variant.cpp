@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-TVariant::TVariant(std::string_view text) : value_{AnsiString{text}}
-{}
+TVariant::TVariant(std::string_view text) : value_{AnsiString{text}} {}
 
 std::int64_t TVariant::ToInteger() const
 {

@@ -23,8 +23,7 @@ bool OpenPatiently(HWND window)
 
 } // namespace
 
-TClipboard::TClipboard(HWND window) : open_{OpenPatiently(window)}
-{}
+TClipboard::TClipboard(HWND window) : open_{OpenPatiently(window)} {}
 
 TClipboard::~TClipboard()
 {

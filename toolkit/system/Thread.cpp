@@ -20,8 +20,8 @@ Handle Checked(Handle handle)
 
 TThread::TThread()
     : window_{Checked(CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr))},
-      requested_{Checked(CreateEventA(nullptr, FALSE, FALSE, nullptr))},
-      served_{Checked(CreateEventA(nullptr, FALSE, FALSE, nullptr))}
+      requested_{Checked(CreateEventA(nullptr, FALSE, FALSE, nullptr))}, served_{Checked(CreateEventA(nullptr, FALSE,
+                                                                                                      FALSE, nullptr))}
 {
     SetWindowLongPtrA(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrA(window_.get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WindowProc));
