@@ -108,7 +108,7 @@ void TApplication::Shutdown()
     window_.reset();
     for (MSG quit; PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);) {
     }
-    terminated_ = false;
+    terminated_ = minimized_ = false;
 }
 
 bool TApplication::ProcessMessage()
@@ -193,8 +193,14 @@ bool TApplication::HandleWindowMessage(TMessage& message)
             mainForm_->Close();
         return true;
     // The window itself has no use for the keyboard. Its forms may be just about to reappear, hence the delay.
-    case WM_SETFOCUS:
-    case WM_SIZE: PostMessageA(GetHandle(), kPassOnActivation, 0, 0); return true;
+    case WM_SETFOCUS: PostMessageA(GetHandle(), kPassOnActivation, 0, 0); return true;
+    // Not every way of minimising and restoring a window takes the ones that it owns along.
+    case WM_WINDOWPOSCHANGED:
+        if (const bool minimized = IsIconic(GetHandle()); std::exchange(minimized_, minimized) != minimized) {
+            ShowOwnedPopups(GetHandle(), !minimized);
+            PostMessageA(GetHandle(), kPassOnActivation, 0, 0);
+        }
+        return false;
     case kPassOnActivation:
         if (TForm* top = GetActiveWindow() == GetHandle() ? TopForm() : nullptr)
             SetActiveWindow(top->WindowHandle());

@@ -81,6 +81,7 @@ private:
     AnsiString title_;
     TWatched<TForm> mainForm_;
     bool terminated_ = false;
+    bool minimized_ = false;
 };
 
 TApplication& Application();

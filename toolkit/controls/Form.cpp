@@ -258,7 +258,9 @@ void TForm::Center()
     if (Position != poScreenCenter && Position != poDesktopCenter && Position != poOwnerFormCenter)
         return;
     const auto* owner = dynamic_cast<const TForm*>(GetOwner());
-    const TForm* anchor = owner != nullptr && owner->onScreen_ ? owner : Application().TopForm();
+    // The form that a modal run has disabled is the owner of the window.
+    const TWinControl* behind = modal_ ? FromHandle(GetWindow(WindowHandle(), GW_OWNER)) : Application().TopForm();
+    const TWinControl* anchor = owner != nullptr && owner->onScreen_ ? owner : behind;
     const TRect screen = Screen().WorkAreaAround(anchor != nullptr ? anchor->GetBoundsRect() : TRect{});
     const TRect area = Position == poOwnerFormCenter && anchor != nullptr ? anchor->GetBoundsRect() : screen;
     if (!IsZoomed(WindowHandle()))
