@@ -1,12 +1,19 @@
-#include <windows.h>
+// The program's entry.
+#include "app/StartUp.h"
+#include "toolkit/controls/Application.h"
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLine*/, int /*show*/)
+int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*commandLine*/, int /*show*/)
 {
-    const HWND window = CreateWindowExA(0, "STATIC", "Травоскоп", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT, 0,
-                                        CW_USEDEFAULT, 0, nullptr, nullptr, instance, nullptr);
-    MSG message;
-    while (IsWindow(window) && GetMessageA(&message, nullptr, 0, 0) > 0) {
-        DispatchMessageA(&message);
+    if (!PrepareProcess()) {
+        MessageBoxA(nullptr, "Невозможно подключить одну или несколько функций,\nнеобходимых для работы программы",
+                    "Ошибка", MB_OK | MB_ICONSTOP);
+        return 0;
     }
+
+    Application().Guarded([] {
+        CreateWindows();
+        Application().Run();
+    });
+    Application().Shutdown();
     return 0;
 }

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr ULONGLONG kKilobyte = 1024;
 constexpr size_t kGroupDigits = 3;
 
 struct TRadix

@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+constexpr ULONGLONG kKilobyte = 1024;
+
 // Holds any text that this module writes.
 constexpr size_t kNumberTextSize = 33;
 

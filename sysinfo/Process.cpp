@@ -12,28 +12,21 @@ namespace {
 constexpr ULONG kFirstSnapshotSize = 32 * 1024;
 constexpr UINT kKilledExitCode = 0xFFFFFFFF;
 
-struct TRelative
+struct TVictim : TRelative
 {
-    DWORD Pid = 0;
-    DWORD ParentPid = 0;
-    LONGLONG CreateTime = 0;
     bool Visited = false;
-
-    // A process keeps the id of a parent that has ended, and the id may since have gone to a stranger.
-    // The stranger gives itself away by being younger than its supposed child.
-    bool IsChildOf(const TRelative& parent) const { return ParentPid == parent.Pid && CreateTime >= parent.CreateTime; }
 };
 
-void AddRelative(const SYSTEM_PROCESSES* process, void* relatives)
+void AddVictim(const SYSTEM_PROCESSES* process, void* victims)
 {
-    static_cast<std::vector<TRelative>*>(relatives)->push_back(
-        {process->ProcessId, process->InheritedFromProcessId, process->CreateTime});
+    static_cast<std::vector<TVictim>*>(victims)->push_back(
+        {{process->ProcessId, process->InheritedFromProcessId, process->CreateTime}});
 }
 
-BOOL KillBranch(TRelative& parent, std::vector<TRelative>& processes)
+BOOL KillBranch(TVictim& parent, std::vector<TVictim>& processes)
 {
     parent.Visited = true;
-    for (TRelative& process : processes) {
+    for (TVictim& process : processes) {
         if (!process.Visited && process.IsChildOf(parent))
             KillBranch(process, processes);
     }
@@ -68,11 +61,11 @@ BOOL KillProcess(DWORD pid)
 
 BOOL KillProcessTree(DWORD pid)
 {
-    std::vector<TRelative> processes;
-    if (!EnumProcessesNt(AddRelative, &processes))
+    std::vector<TVictim> processes;
+    if (!EnumProcessesNt(AddVictim, &processes))
         return FALSE;
 
     // Without the root's creation time its children cannot be told from those of an earlier holder of its id.
-    const auto root = std::ranges::find(processes, pid, &TRelative::Pid);
+    const auto root = std::ranges::find(processes, pid, &TVictim::Pid);
     return root != processes.end() ? KillBranch(*root, processes) : KillProcess(pid);
 }

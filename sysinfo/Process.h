@@ -5,6 +5,18 @@
 
 #include <windows.h>
 
+// What says whose child a process is.
+struct TRelative
+{
+    DWORD Pid = 0;
+    DWORD ParentPid = 0;
+    LONGLONG CreateTime = 0;
+
+    // A process keeps the id of a parent that has ended, and the id may since have gone to a stranger.
+    // The stranger gives itself away by being younger than its supposed child.
+    bool IsChildOf(const TRelative& parent) const { return ParentPid == parent.Pid && CreateTime >= parent.CreateTime; }
+};
+
 // The record is valid only during the call.
 using PFNENUMPROC = void (*)(const SYSTEM_PROCESSES* process, void* param);
 

@@ -1,0 +1,141 @@
+// The refresh pass, and the process list with its columns and its order.
+//
+// Items live as long as their processes and are only rewritten, so selection and scroll position survive a pass, and
+// one in which nothing has changed repaints nothing.
+#include "app/MainForm.h"
+#include "app/ShellIcons.h"
+#include "sysinfo/NumberText.h"
+#include "sysinfo/Process.h"
+#include "toolkit/controls/ListView.h"
+#include "windows/Columns.h"
+#include "windows/ColumnsDlg.h"
+
+namespace {
+
+constexpr int kDefaultColumnWidth = 100;
+
+bool HasEnded(const TListItem& item)
+{
+    return !TProcessTable::IsMatched(*static_cast<const TMyProcess*>(item.Data));
+}
+
+int ProcessListSortProc(const TListItem& a, const TListItem& b, int position, bool numeric)
+{
+    return MyCompareStr(a.GetText(position).c_str(), b.GetText(position).c_str(), numeric);
+}
+
+} // namespace
+
+// What a pass has gathered so far.
+struct TMainForm::ProcEnum
+{
+    TMainForm& Form;
+    TProcessTotals Totals;
+    bool OrderChanged = false;
+};
+
+void TMainForm::RefreshProcesses()
+{
+    // The shell, or a handler that a pass sets off, may run a message loop, and the timer ticks in there too.
+    if (refreshing_)
+        return;
+    const ValueGuard busy{refreshing_, true};
+    const UpdateGuard update{*ProcessList};
+
+    ProcEnum pass{*this};
+    processes_.BeginPass();
+    if (!EnumProcessesNt(ProcessEnumProc, &pass))
+        return;
+    totals_ = pass.Totals;
+
+    // The tree comes first: its nodes refer to the processes that go with the items.
+    RefreshTree();
+    ProcessList->DeleteIf(HasEnded);
+    if (pass.OrderChanged)
+        SortProcessList();
+}
+
+void TMainForm::ProcessEnumProc(const SYSTEM_PROCESSES* record, void* pass)
+{
+    auto& [form, totals, orderChanged] = *static_cast<ProcEnum*>(pass);
+    if (TProcessRow* row = form.processes_.Match(record)) {
+        orderChanged |= form.AddProcessToList(*row);
+        totals.Add(row->Process, row->Item->GetSelected());
+    }
+}
+
+// Returns whether the row may now be out of order.
+bool TMainForm::AddProcessToList(TProcessRow& row)
+{
+    bool outOfOrder = row.Item == nullptr;
+    if (row.Item == nullptr) {
+        const int image = ShellImageIndex(row.Process.ImagePath);
+        row.Item = &ProcessList->Add();
+        row.Item->Data = &row.Process;
+        row.Item->SetImageIndex(image);
+    }
+
+    int position = 0;
+    for (const TListColumn& column : ProcessList->GetColumns()) {
+        const bool changed = row.Item->SetText(position, FormatProcessData(&row.Process, column.Tag));
+        outOfOrder |= changed && position == sortedPosition_;
+        ++position;
+    }
+    row.Item->SetSubItemCount(std::max(position - 1, 0));
+    return outOfOrder;
+}
+
+void TMainForm::ProcessListDeletion(TObject* /*sender*/, TListItem* item)
+{
+    const auto* process = static_cast<const TMyProcess*>(std::exchange(item->Data, nullptr));
+    processes_.Remove(*process);
+}
+
+void TMainForm::ProcessListColumnClick(TObject* /*sender*/, TListColumn* column)
+{
+    sortDirection_ = column->GetIndex() == sortedPosition_ ? -sortDirection_ : 1;
+    sortedPosition_ = column->GetIndex();
+    SortProcessList();
+}
+
+void TMainForm::SortProcessList()
+{
+    // The sorted position stays when the columns change, so there may be none at it now.
+    if (!sortedPosition_ || *sortedPosition_ >= ProcessList->GetColumns().GetCount())
+        return;
+    const int position = *sortedPosition_;
+    const bool numeric = IsNumberCol[ProcessList->GetColumns()[position].Tag];
+    ProcessList->CustomSort([&](const TListItem& a, const TListItem& b) {
+        return ProcessListSortProc(a, b, position, numeric) * sortDirection_;
+    });
+}
+
+void TMainForm::RefreshColumns()
+{
+    TCollectionOf<TListColumn>& shown = ProcessList->GetColumns();
+    const UpdateGuard update{shown};
+    shown.Clear();
+    for (int id = 0; id < kProcessColumnCount; ++id) {
+        if ((Columns & ColumnBit(id)) == 0)
+            continue;
+        TListColumn& column = shown.Add();
+        column.SetCaption(ColInfo[id].DisplayName);
+        column.SetWidth(kDefaultColumnWidth);
+        column.Tag = id;
+    }
+}
+
+void TMainForm::iSelColumnsClick()
+{
+    ColumnsDlg->Columns = Columns;
+    if (ColumnsDlg->ShowModal() != mrOk || ColumnsDlg->Columns == Columns)
+        return;
+    Columns = ColumnsDlg->Columns;
+    RefreshColumns();
+    RefreshProcesses();
+}
+
+void TMainForm::iRefreshClick()
+{
+    RefreshProcesses();
+}

@@ -1,0 +1,24 @@
+// The program's icon in the notification area, which is there for as long as this object lives.
+#pragma once
+
+#include "toolkit/core/Guards.h"
+
+#include <windows.h>
+
+#include <string_view>
+
+class TTrayIcon : NonCopyable
+{
+public:
+    // The window hears of the mouse by this message, with kId in wParam and the mouse message in lParam.
+    static constexpr UINT kMessage = WM_APP + 100;
+    static constexpr UINT kId = 1;
+
+    TTrayIcon(HWND window, HICON icon);
+    ~TTrayIcon();
+
+    void SetTip(std::string_view tip) const;
+
+private:
+    HWND window_;
+};
