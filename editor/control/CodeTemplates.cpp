@@ -1,0 +1,58 @@
+#include "editor/control/CodeTemplates.h"
+
+#include "toolkit/core/ComponentStream.h"
+#include "toolkit/core/Files.h"
+#include "toolkit/core/Publish.h"
+
+PUBLISH(TRizoCodeTemplate, TCollectionItem, FIELD(Name), FIELD(Desc), FIELD(Code))
+
+TRizoCodeTemplates::TMatches TRizoCodeTemplates::ApplyFilter(std::string_view filter) const
+{
+    TMatches matches;
+    for (TRizoCodeTemplate& candidate : *this) {
+        if (AnsiSameText(std::string_view{candidate.Name}.substr(0, filter.size()), filter))
+            matches.Templates.push_back(&candidate);
+    }
+    if (matches.Templates.empty())
+        return filter.empty() ? matches : ApplyFilter("");
+
+    matches.Exact = !filter.empty() && matches.Templates.front()->Name.size() == filter.size();
+    if (matches.Exact)
+        matches.Templates.resize(1);
+    return matches;
+}
+
+AnsiString TRizoCodeTemplates::TemplateToString(const TRizoCodeTemplate& codeTemplate)
+{
+    return Format("%s|{\\b %s}", codeTemplate.Desc, codeTemplate.Name);
+}
+
+int TRizoCodeTemplates::TemplateToStrings(TStrings& strings, std::string_view filter) const
+{
+    const TMatches matches = ApplyFilter(filter);
+    strings.Clear();
+    for (TRizoCodeTemplate* match : matches.Templates)
+        strings.AddObject(TemplateToString(*match), match);
+    return matches.Exact ? 0 : -1;
+}
+
+void TRizoCodeTemplates::LoadFromStream(TStream& stream)
+{
+    ReadComponentStream(stream, *this);
+}
+
+void TRizoCodeTemplates::SaveToStream(TStream& stream) const
+{
+    WriteComponentStream(stream, *this);
+}
+
+void TRizoCodeTemplates::LoadFromFile(std::string_view fileName)
+{
+    TFileStream file{fileName, fmOpenRead};
+    LoadFromStream(file);
+}
+
+void TRizoCodeTemplates::SaveToFile(std::string_view fileName) const
+{
+    SaveFile(fileName, [this](TStream& file) { SaveToStream(file); });
+}

@@ -1,0 +1,95 @@
+#include "editor/control/Pages.h"
+
+#include "editor/control/CustomEdit.h"
+
+std::unique_ptr<TCollectionItem> TRizoPages::CreateItem()
+{
+    auto page = std::make_unique<TRizoPage>();
+    page->edit_ = &edit_;
+    const bool first = GetCount() == 0;
+    if (!first)
+        page->paper_ = GetDefault().paper_;
+    page->PlaceAfter(first ? nullptr : &GetLast());
+    return page;
+}
+
+TRizoPage& TRizoPages::Add()
+{
+    return TCollectionOf::Add();
+}
+
+TRizoPage& TRizoPages::GetDefault()
+{
+    return GetCount() == 0 ? Add() : (*this)[0];
+}
+
+TRizoPage& TRizoPages::GetLast()
+{
+    return GetCount() == 0 ? Add() : (*this)[GetCount() - 1];
+}
+
+// The index of the first page that is not above what is looked for, or the count.
+int TRizoPages::Find(const TIsAbove& isAbove)
+{
+    int low = 0;
+    for (int high = GetCount(); low < high;) {
+        const int middle = low + (high - low) / 2;
+        if (isAbove((*this)[middle]))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+TRizoPage& TRizoPages::Reach(const TIsAbove& isAbove)
+{
+    if (!edit_.NeedPages())
+        return GetDefault();
+    while (isAbove(GetLast()) && edit_.RowExists(GetLast().GetEndRow()))
+        Add();
+    // Pages may outlive their text until it has been wrapped to its end.
+    int index = std::min(Find(isAbove), GetCount() - 1);
+    while (index > 0 && !edit_.RowExists((*this)[index].GetFirstRow()))
+        --index;
+    return (*this)[index];
+}
+
+TRizoPage& TRizoPages::PageOfRow(int row)
+{
+    return Reach([row](const TRizoPage& page) { return page.GetEndRow() <= row; });
+}
+
+TRizoPage& TRizoPages::PageAtDesk(int y)
+{
+    return Reach([y](const TRizoPage& page) { return page.GetDeskBottom() <= y; });
+}
+
+TRizoPage* TRizoPages::PageAfter(const TRizoPage& page)
+{
+    TRizoPage& next = PageOfRow(page.GetEndRow());
+    return next.GetNumber() > page.GetNumber() ? &next : nullptr;
+}
+
+const TRizoPage& TRizoPages::PaperOfRow(int row)
+{
+    const int index = Find([row](const TRizoPage& page) { return page.GetEndRow() <= row; });
+    return index < GetCount() ? (*this)[index] : GetDefault();
+}
+
+void TRizoPages::CalcPageInternalSize(int index)
+{
+    for (; index < GetCount(); ++index)
+        (*this)[index].PlaceAfter(index > 0 ? &(*this)[index - 1] : nullptr);
+}
+
+void TRizoPages::RemoveExtraPages()
+{
+    // Telling where the text ends must not cost wrapping all of it.
+    if (!edit_.NeedPages() || edit_.UnwrappedLineCount() > 0)
+        return;
+    while (GetCount() > 1 && !edit_.RowExists(GetLast().GetFirstRow())) {
+        Delete(GetCount() - 1);
+        edit_.Invalidate();
+    }
+}
