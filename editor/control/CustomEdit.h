@@ -26,6 +26,7 @@
 #include "editor/control/SelStrings.h"
 #include "editor/control/Selection.h"
 #include "editor/control/WidestLine.h"
+#include "editor/control/WindowScrollBars.h"
 #include "editor/control/WrapList.h"
 #include "editor/rtf/Importer.h"
 #include "editor/text/EditSource.h"
@@ -190,14 +191,13 @@ private:
     bool DoSetCursor();
     void DoSetFocus();
     void DoKillFocus();
-    void ReleaseFlatScrollBars();
     void InvalidateForFocus();
     void ClientSizeChanged();
 
     TBorderStyle borderStyle_ = bsSingle;
     bool ctl3D_ = true;
     bool flatScrollBars_ = false;
-    bool flatScrollBarsInUse_ = false;
+    TWindowScrollBars bars_;
     TSize clientSize_;
     int resizing_ = 0;
 
@@ -377,7 +377,6 @@ private:
     int GetScrollPos(int bar);
     void SetScrollPos(int bar, int position);
     void SetScrollSize(int bar, int min, int max, int page);
-    void WriteScrollInfo(int bar, SCROLLINFO info);
 
     int windowLine_ = 0;
     int windowChar_ = 0;

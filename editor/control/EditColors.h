@@ -16,7 +16,10 @@ public:
     // Unlike those of the base, these give the inactive colours while the editor lacks the focus.
     TColor GetSelColor() const { return IsActive() ? selColor_ : inActiveSelColor_; }
     TColor GetSelBackColor() const { return IsActive() ? selBackColor_ : inActiveSelBackColor_; }
-    bool SelectionShowsFocus() const { return selColor_ != inActiveSelColor_ || selBackColor_ != inActiveSelBackColor_; }
+    bool SelectionShowsFocus() const
+    {
+        return selColor_ != inActiveSelColor_ || selBackColor_ != inActiveSelBackColor_;
+    }
 
     void SetSelColor(TColor color) override { Set(selColor_, color, TUse::Selection); }
     void SetSelBackColor(TColor color) override { Set(selBackColor_, color, TUse::Selection); }

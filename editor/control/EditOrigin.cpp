@@ -2,8 +2,6 @@
 #include "editor/control/CustomEdit.h"
 #include "toolkit/system/Win32Geometry.h"
 
-#include <commctrl.h>
-
 #include <cstdlib>
 
 namespace {
@@ -71,9 +69,11 @@ void TCustomRizoEdit::ScrollBy(int columns, int rows)
 {
     TCustomRizoPainter& painter = GetPainter();
     if (rows != 0)
-        SetWindowLine(Advanced(windowLine_, rows, PageLayout() ? painter.GetDefaultLineHeight() : 1, GetMaxWindowLine()));
+        SetWindowLine(
+            Advanced(windowLine_, rows, PageLayout() ? painter.GetDefaultLineHeight() : 1, GetMaxWindowLine()));
     if (columns != 0 && PageLayout())
-        SetWindowChar(Advanced(windowChar_, columns, painter.GetDefaultCharWidth(), GetMaxScrollWidth() - GetClientWidth()));
+        SetWindowChar(
+            Advanced(windowChar_, columns, painter.GetDefaultCharWidth(), GetMaxScrollWidth() - GetClientWidth()));
     else if (columns != 0)
         SetWindowChar(Advanced(windowChar_, columns, 1, MaxInt - 1));
 }
@@ -163,27 +163,16 @@ void TCustomRizoEdit::SetHideScrollBars(bool hide)
 
 int TCustomRizoEdit::GetScrollPos(int bar)
 {
-    SCROLLINFO info{.cbSize = sizeof info, .fMask = SIF_TRACKPOS};
-    if (HandleAllocated())
-        (flatScrollBarsInUse_ ? FlatSB_GetScrollInfo : GetScrollInfo)(WindowHandle(), bar, &info);
-    return info.nTrackPos;
+    return bars_.Read(WindowHandle(), bar).nTrackPos;
 }
 
 void TCustomRizoEdit::SetScrollPos(int bar, int position)
 {
-    WriteScrollInfo(bar, {.fMask = SIF_POS, .nPos = position});
+    bars_.Write(WindowHandle(), bar, {.fMask = SIF_POS, .nPos = position});
 }
 
 void TCustomRizoEdit::SetScrollSize(int bar, int min, int max, int page)
 {
-    WriteScrollInfo(bar, {.fMask = SIF_RANGE | SIF_PAGE, .nMin = min, .nMax = max, .nPage = UINT(std::max(page, 0))});
-}
-
-void TCustomRizoEdit::WriteScrollInfo(int bar, SCROLLINFO info)
-{
-    info.cbSize = sizeof info;
-    if (flatScrollBarsInUse_)
-        FlatSB_SetScrollInfo(WindowHandle(), bar, &info, TRUE);
-    else if (HandleAllocated())
-        SetScrollInfo(WindowHandle(), bar, &info, TRUE);
+    const auto pageSize = static_cast<UINT>(std::max(page, 0));
+    bars_.Write(WindowHandle(), bar, {.fMask = SIF_RANGE | SIF_PAGE, .nMin = min, .nMax = max, .nPage = pageSize});
 }

@@ -70,7 +70,8 @@ std::optional<TSpan> TCustomRizoEdit::GetSelBounds(const TTextRow& row, bool inP
 
     const int index = TextToRowPoint({row.Start, row.Line}).Y;
     const auto pixelOf = [&](int column) { return RowToPixelPoint({Offset(column, -row.Start), index}).X; };
-    const TRect text = PageLayout() ? Pages.PageOfRow(index).PageRect() : TRect{GetLeftIndent(), 0, GetClientWidth(), 0};
+    const TRect text =
+        PageLayout() ? Pages.PageOfRow(index).PageRect() : TRect{GetLeftIndent(), 0, GetClientWidth(), 0};
     const bool fromAbove = selection_.Type == slStream && row.StartsAfter(selection_.Start(), selection_.StartAtRowEnd);
     return TSpan{fromAbove ? text.Left : pixelOf(columns->Start),
                  columns->End == MaxInt ? text.Right : pixelOf(columns->End)};

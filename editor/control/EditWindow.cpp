@@ -2,8 +2,6 @@
 #include "editor/control/CustomEdit.h"
 #include "toolkit/controls/Screen.h"
 
-#include <commctrl.h>
-
 namespace {
 
 // A scroll bar that comes or goes resizes the client area, which may call for a change of the other bar.
@@ -43,11 +41,8 @@ void TCustomRizoEdit::CreateParams(TCreateParams& params) const
 void TCustomRizoEdit::CreateWnd()
 {
     TCustomControl::CreateWnd();
-    flatScrollBarsInUse_ = flatScrollBars_ && InitializeFlatSB(GetHandle());
-    if (flatScrollBarsInUse_) {
-        FlatSB_SetScrollProp(GetHandle(), WSB_PROP_HSTYLE, FSB_FLAT_MODE, TRUE);
-        FlatSB_SetScrollProp(GetHandle(), WSB_PROP_VSTYLE, FSB_FLAT_MODE, TRUE);
-    }
+    if (flatScrollBars_)
+        bars_.MakeFlat(GetHandle());
     clientSize_ = GetClientRect().Size();
     if (!UpdateLineNumbers(false))
         UpdateLayout();
@@ -58,14 +53,8 @@ void TCustomRizoEdit::DestroyWnd()
     DisableSelTimer();
     DisableAutoCompleteTimer();
     DestroyCaret();
-    ReleaseFlatScrollBars();
+    bars_.MakePlain();
     TCustomControl::DestroyWnd();
-}
-
-void TCustomRizoEdit::ReleaseFlatScrollBars()
-{
-    if (std::exchange(flatScrollBarsInUse_, false))
-        UninitializeFlatSB(WindowHandle());
 }
 
 void TCustomRizoEdit::SetBounds(int left, int top, int width, int height)
@@ -131,7 +120,7 @@ std::optional<LRESULT> TCustomRizoEdit::HandleWindowMessage(const TMessage& mess
         handled = reinterpret_cast<HWND>(message.WParam) == WindowHandle() && LOWORD(message.LParam) == HTCLIENT &&
                   DoSetCursor();
         break;
-    case WM_DESTROY: ReleaseFlatScrollBars(); [[fallthrough]];
+    case WM_DESTROY: bars_.MakePlain(); [[fallthrough]];
     default: handled = false;
     }
     return handled ? std::optional<LRESULT>{TRUE} : std::nullopt;

@@ -80,30 +80,19 @@ constexpr Binding kStandardKeys[] = {
 
 // The second key of these chords may be typed with Ctrl still held.
 constexpr Binding kBlockChordKeys[] = {
-    {kPlain, 'B', Block(cmdMarkBlockBegin), After(ksCtrlK)},
-    {kPlain, 'C', Block(cmdCopyBlockToCaret), After(ksCtrlK)},
-    {kPlain, 'E', Block(cmdLowerCaseWord), After(ksCtrlK)},
-    {kPlain, 'F', Block(cmdUpperCaseWord), After(ksCtrlK)},
-    {kPlain, 'I', Block(cmdIndent), After(ksCtrlK)},
-    {kPlain, 'L', Block(cmdSelectLine), After(ksCtrlK)},
-    {kPlain, 'N', Block(cmdUpperCase), After(ksCtrlK)},
-    {kPlain, 'O', Block(cmdLowerCase), After(ksCtrlK)},
-    {kPlain, 'U', Block(cmdOutdent), After(ksCtrlK)},
-    {kPlain, 'K', Block(cmdMarkBlockEnd), After(ksCtrlK)},
-    {kPlain, 'T', Block(cmdMarkWord), After(ksCtrlK)},
-    {kPlain, 'V', Block(cmdMoveBlockToCaret), After(ksCtrlK)},
+    {kPlain, 'B', Block(cmdMarkBlockBegin), After(ksCtrlK)}, {kPlain, 'C', Block(cmdCopyBlockToCaret), After(ksCtrlK)},
+    {kPlain, 'E', Block(cmdLowerCaseWord), After(ksCtrlK)},  {kPlain, 'F', Block(cmdUpperCaseWord), After(ksCtrlK)},
+    {kPlain, 'I', Block(cmdIndent), After(ksCtrlK)},         {kPlain, 'L', Block(cmdSelectLine), After(ksCtrlK)},
+    {kPlain, 'N', Block(cmdUpperCase), After(ksCtrlK)},      {kPlain, 'O', Block(cmdLowerCase), After(ksCtrlK)},
+    {kPlain, 'U', Block(cmdOutdent), After(ksCtrlK)},        {kPlain, 'K', Block(cmdMarkBlockEnd), After(ksCtrlK)},
+    {kPlain, 'T', Block(cmdMarkWord), After(ksCtrlK)},       {kPlain, 'V', Block(cmdMoveBlockToCaret), After(ksCtrlK)},
     {kPlain, 'Y', Block(cmdEraseBlock), After(ksCtrlK)},
 
-    {kPlain, 'B', Move(cmdBlockBegin), After(ksCtrlQ)},
-    {kPlain, 'C', Move(cmdTextEnd), After(ksCtrlQ)},
-    {kPlain, 'D', Move(cmdLineEnd), After(ksCtrlQ)},
-    {kPlain, 'E', Move(cmdWindowTop), After(ksCtrlQ)},
-    {kPlain, 'K', Move(cmdBlockEnd), After(ksCtrlQ)},
-    {kPlain, 'R', Move(cmdTextStart), After(ksCtrlQ)},
-    {kPlain, 'S', Move(cmdLineStart), After(ksCtrlQ)},
-    {kPlain, 'T', Move(cmdWindowTop), After(ksCtrlQ)},
-    {kPlain, 'U', Move(cmdWindowBottom), After(ksCtrlQ)},
-    {kPlain, 'X', Move(cmdWindowBottom), After(ksCtrlQ)},
+    {kPlain, 'B', Move(cmdBlockBegin), After(ksCtrlQ)},      {kPlain, 'C', Move(cmdTextEnd), After(ksCtrlQ)},
+    {kPlain, 'D', Move(cmdLineEnd), After(ksCtrlQ)},         {kPlain, 'E', Move(cmdWindowTop), After(ksCtrlQ)},
+    {kPlain, 'K', Move(cmdBlockEnd), After(ksCtrlQ)},        {kPlain, 'R', Move(cmdTextStart), After(ksCtrlQ)},
+    {kPlain, 'S', Move(cmdLineStart), After(ksCtrlQ)},       {kPlain, 'T', Move(cmdWindowTop), After(ksCtrlQ)},
+    {kPlain, 'U', Move(cmdWindowBottom), After(ksCtrlQ)},    {kPlain, 'X', Move(cmdWindowBottom), After(ksCtrlQ)},
 };
 
 void RegisterSelectionKeys(TRizoCommandTarget& edit, std::span<const Binding> bindings)

@@ -126,7 +126,7 @@ constexpr struct
     std::uint16_t Key;
     TRizoCommand Command;
 } kBriefMarkingKeys[] = {
-    {vkUp, cmdUp},        {vkDown, cmdDown},     {vkLeft, cmdLeft},      {vkRight, cmdRight},
+    {vkUp, cmdUp},         {vkDown, cmdDown},         {vkLeft, cmdLeft},      {vkRight, cmdRight},
     {vkPageUp, cmdPageUp}, {vkPageDown, cmdPageDown}, {vkHome, cmdLineStart}, {vkEnd, cmdLineEnd},
 };
 

@@ -151,8 +151,8 @@ TRect TRizoPage::GetPageRect(bool scrolled, bool full) const
     const TSize room = GetTextRoom();
     TRect rect;
     if (edit_->PageLayout()) {
-        rect = TRect::FromBounds(GetLeftGutterWidth() + GetLeftIndent() - origin.X, deskTop_ + GetTopIndent() - origin.Y,
-                                 room.Width, room.Height);
+        rect = TRect::FromBounds(GetLeftGutterWidth() + GetLeftIndent() - origin.X,
+                                 deskTop_ + GetTopIndent() - origin.Y, room.Width, room.Height);
     } else {
         const TPoint corner = edit_->GetPainter().TextToPixelPoint({-origin.X, firstRow_}, origin.Y);
         rect = TRect::FromBounds(corner.X, corner.Y + edit_->GetTopIndent(), room.Width, room.Height);

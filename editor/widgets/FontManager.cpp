@@ -53,8 +53,8 @@ const TFontRecord& RecordOf(HFONT font)
     LOGFONTA description{};
     GetObjectA(font, sizeof description, &description);
     // What follows the end of the face name is not defined.
-    const AnsiString key =
-        AnsiString{reinterpret_cast<const char*>(&description), offsetof(LOGFONTA, lfFaceName)} + description.lfFaceName;
+    const AnsiString key = AnsiString{reinterpret_cast<const char*>(&description), offsetof(LOGFONTA, lfFaceName)} +
+                           description.lfFaceName;
     const auto known = records.find(key);
     return known != records.end() ? known->second : records[key] = Measure(font);
 }
