@@ -35,5 +35,5 @@ void TGroupBox::Paint()
     const int right = std::min(kCaptionLeft + extent.Width, GetClientWidth() - kCaptionLeft);
     const TRect place{kCaptionLeft, 0, right, extent.Height};
     canvas.FillRect(place.Inflated(kCaptionGap, 0));
-    canvas.FormatText(place, caption, DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    canvas.FormatText(place, caption, DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | DT_NOCLIP);
 }

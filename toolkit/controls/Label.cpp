@@ -2,6 +2,13 @@
 
 #include "toolkit/core/Publish.h"
 
+namespace {
+
+// The last letter may reach beyond the width that the font claims for it.
+constexpr int kOverhang = 2;
+
+} // namespace
+
 PUBLISH(TLabel, TGraphicControl, PROPERTY(AutoSize), PROPERTY(WordWrap), PROPERTY(Alignment), PROPERTY(FocusControl))
 
 TLabel::TLabel(TComponent* owner) : TGraphicControl{owner}
@@ -89,7 +96,7 @@ void TLabel::Refit()
     const AnsiString text = GetCaption().empty() ? " " : GetCaption();
     const TSize size = canvas.FormatText(GetClientRect(), text, TextFlags() | DT_CALCRECT).Size();
 
-    const int width = wordWrap_ ? GetWidth() : size.Width;
+    const int width = wordWrap_ ? GetWidth() : size.Width + kOverhang;
     const int spare = GetWidth() - width;
     const int shifts[] = {0, spare, spare / 2};
     SetBounds(GetLeft() + shifts[alignment_], GetTop(), width, size.Height);

@@ -175,6 +175,7 @@ private:
     void Flush();
     void ShowCount();
     void ShowSelection();
+    void ShowFocus();
     void ShowColumns(TListColumn* changed);
     void ShowImages();
     void FitAutoSizeColumn();

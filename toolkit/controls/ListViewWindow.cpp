@@ -153,9 +153,31 @@ void TListView::ShowSelection()
         for (const TListItem* item : GetSelection())
             SetRowState(*this, item->index_, LVIS_SELECTED, LVIS_SELECTED);
     }
+    ShowFocus();
+}
+
+// Some versions of the control scroll to the row that gets the focus, which would take the user's place in the list
+// away at every sort. That is undone, unseen.
+void TListView::ShowFocus()
+{
     const int focus = focused_ != nullptr ? focused_->index_ : kAllRows;
+    if (focus == Tell(LVM_GETNEXTITEM, kAllRows, LVNI_FOCUSED))
+        return;
+    const int top = Tell(LVM_GETTOPINDEX);
+    const bool outOfSight = focused_ != nullptr && (focus < top || focus >= top + Tell(LVM_GETCOUNTPERPAGE));
+    const bool holdRedraw = outOfSight && IsWindowVisible(WindowHandle());
+    if (holdRedraw)
+        Tell(WM_SETREDRAW, FALSE);
+
     SetRowState(*this, focus, LVIS_FOCUSED, StyleIf(focused_ != nullptr, LVIS_FOCUSED));
     Tell(LVM_SETSELECTIONMARK, 0, focus);
+    if (const int drift = Tell(LVM_GETTOPINDEX) - top; drift != 0 && focused_ != nullptr)
+        Tell(LVM_SCROLL, 0, -drift * ItemRect(*focused_).Height());
+
+    if (holdRedraw) {
+        Tell(WM_SETREDRAW, TRUE);
+        Invalidate();
+    }
 }
 
 void TListView::ShowColumns(TListColumn* changed)

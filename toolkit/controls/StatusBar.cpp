@@ -45,7 +45,7 @@ void TStatusBar::CreateParams(TCreateParams& params) const
 {
     TSystemControl::CreateParams(params);
     // A bar at the bottom of a sizeable window gets a grip unasked; one that claims to be at the top does not.
-    params.Style |= CCS_NOPARENTALIGN | CCS_NORESIZE | StyleIf(!sizeGrip_, CCS_TOP);
+    params.Style |= CCS_NOPARENTALIGN | CCS_NORESIZE | (sizeGrip_ ? SBARS_SIZEGRIP : CCS_TOP);
 }
 
 void TStatusBar::CreateWnd()

@@ -20,16 +20,23 @@ bool LookAlike(const TFontData& a, const TFontData& b)
            a.Name == b.Name;
 }
 
+// Where the face is not installed, the system chooses its stand-in by this: a typewriter face must stay one.
+BYTE PitchAndFamily(const TFontData& data)
+{
+    if (data.Pitch == fpVariable)
+        return VARIABLE_PITCH;
+    return data.Pitch == fpFixed || StartsWithText(data.Name, "Courier") ? FIXED_PITCH | FF_MODERN : DEFAULT_PITCH;
+}
+
 TGdiObject<HFONT> MakeFont(const TFontData& data)
 {
-    constexpr BYTE kPitches[] = {DEFAULT_PITCH, VARIABLE_PITCH, FIXED_PITCH};
     LOGFONTA font{.lfHeight = data.Height,
                   .lfWeight = data.Style.Contains(fsBold) ? FW_BOLD : FW_NORMAL,
                   .lfItalic = data.Style.Contains(fsItalic),
                   .lfUnderline = data.Style.Contains(fsUnderline),
                   .lfStrikeOut = data.Style.Contains(fsStrikeOut),
                   .lfCharSet = data.Charset,
-                  .lfPitchAndFamily = kPitches[data.Pitch]};
+                  .lfPitchAndFamily = PitchAndFamily(data)};
     data.Name.copy(font.lfFaceName, LF_FACESIZE - 1);
     return TGdiObject{CreateFontIndirectA(&font)};
 }
