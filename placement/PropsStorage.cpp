@@ -89,7 +89,7 @@ void TPropsStorage::LoadAnyProperty(const TProperty& property)
         } else if (const auto text = Read(Section, itemName)) {
             TextToProperty(*AObject, property, Owner, Trim(*text));
         }
-    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): the property keeps its value
+    } catch (const std::exception&) { // the property keeps its value
     }
 }
 

@@ -14,7 +14,7 @@ std::vector<std::string_view> EnumeratorsOf(const TPropertyType& type)
 // One accessor serves readers and writers, since a getter may make its object on first use.
 TPersistent& Accessible(const TPersistent& instance)
 {
-    return const_cast<TPersistent&>(instance); // NOLINT(cppcoreguidelines-pro-type-const-cast)
+    return const_cast<TPersistent&>(instance);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ TEST_CASE("a save replaces the file whole or leaves it as it was")
     const auto folder = std::filesystem::temp_directory_path() / Format("FilesTest%d", getpid());
     std::filesystem::create_directory(folder);
     const ScopeExit cleanUp{[&] { std::filesystem::remove_all(folder); }};
-    const AnsiString name = folder / "file.txt";
+    const AnsiString name = (folder / "file.txt").string();
 
     SaveFile(name, "a longer first text");
     SaveFile(name, "second");
