@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr SIZE_T kKilobyte = 1024;
 constexpr SIZE_T kMaxKilobytes = MAXDWORD / kKilobyte;
 
 // The number style stops typing, but not every kind of pasting.
