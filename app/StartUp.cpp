@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "app/MainForm.h"
+#include "editor/viewer/FrmViewSrc.h"
 #include "sysinfo/Procs.h"
 #include "toolkit/controls/Application.h"
 #include "windows/ColumnsDlg.h"
@@ -21,4 +22,5 @@ void CreateWindows()
     // The first one is the application's main form.
     application.CreateForm(MainForm);
     application.CreateForm(ColumnsDlg);
+    application.CreateForm(FrmViewSrc);
 }

@@ -18,7 +18,8 @@ double FirstScreenTime(int lineCount, bool wrap)
 
 double FirstScreenRatio(bool wrap)
 {
-    return BestRatio([=] { return FirstScreenTime(kLongText, wrap); }, [=] { return FirstScreenTime(kShortText, wrap); });
+    return BestRatio([=] { return FirstScreenTime(kLongText, wrap); },
+                     [=] { return FirstScreenTime(kShortText, wrap); });
 }
 
 void ScrollPages(TShownEditor& shown)
@@ -39,13 +40,16 @@ void EditCharacters(TShownEditor& shown)
     }
 }
 
-const Figure kFirstScreen{"editor: first screen of 100,000 lines / of 1,000", 2, [] { return FirstScreenRatio(false); }};
+const Figure kFirstScreen{"editor: first screen of 100,000 lines / of 1,000", 2,
+                          [] { return FirstScreenRatio(false); }};
 const Figure kFirstWrapped{"editor: first screen with word wrap, likewise", 2, [] { return FirstScreenRatio(true); }};
 const Figure kScrolling{"editor: scrolling a page in 100,000 lines / in 1,000", 2,
                         [] { return LongToShortRatio(ScrollPages, false); }};
-const Figure kScrollingWrapped{"editor: scrolling a page with word wrap, likewise", 2, [] { return LongToShortRatio(ScrollPages, true); }};
+const Figure kScrollingWrapped{"editor: scrolling a page with word wrap, likewise", 2,
+                               [] { return LongToShortRatio(ScrollPages, true); }};
 const Figure kEditing{"editor: repainting an edit in 100,000 lines / in 1,000", 2,
                       [] { return LongToShortRatio(EditCharacters, false); }};
-const Figure kEditingWrapped{"editor: repainting an edit with word wrap, likewise", 2, [] { return LongToShortRatio(EditCharacters, true); }};
+const Figure kEditingWrapped{"editor: repainting an edit with word wrap, likewise", 2,
+                             [] { return LongToShortRatio(EditCharacters, true); }};
 
 } // namespace

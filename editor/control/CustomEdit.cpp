@@ -1,7 +1,6 @@
 #include "editor/control/CustomEdit.h"
 
 #include "editor/base/Settings.h"
-#include "editor/control/KeyMaps.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ TCustomRizoEdit::TCustomRizoEdit(TComponent* owner) : TCustomControl{owner}
     Pages.Add();
     Colors.OnChange = {this, &TCustomRizoEdit::ColorsChanged};
     PageNumFont.OnChange = [this](TObject*) { Invalidate(); };
-    Rizokeymap::InitializeDefaultKeys(*this);
+    InitDefaultKeys();
     Editors().push_back(this);
 }
 
@@ -97,14 +96,17 @@ void TCustomRizoEdit::SetOptions(TRizoZidezaOptions options)
 
 void TCustomRizoEdit::SetKeyMapping(TRizoKeyMapping mapping)
 {
-    using namespace Rizokeymap;
-    constexpr void (*kBuilders[])(TRizoCommandTarget&) = {InitializeDefaultKeys, InitializeClassicKeys,
-                                                          InitializeBriefKeys,   InitializeEpsilonKeys,
-                                                          InitializeVStudioKeys, ClearEditorKeys};
     if (!Change(keyMapping_, mapping))
         return;
     keyState_ = ksBase;
-    kBuilders[mapping](*this);
+    switch (mapping) {
+    case kmDefault: InitDefaultKeys(); break;
+    case kmClassic: InitClassicKeys(); break;
+    case kmBrief: InitBriefKeys(); break;
+    case kmEpsilon: InitEpsilonKeys(); break;
+    case kmVisualStudio: InitVStudioKeys(); break;
+    case kmOther: Rizokeymap::ClearEditorKeys(*this); break;
+    }
 }
 
 std::uint16_t TCustomRizoEdit::GetBracketKey() const

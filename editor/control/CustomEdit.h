@@ -19,6 +19,7 @@
 #include "editor/control/EditColors.h"
 #include "editor/control/EditOptions.h"
 #include "editor/control/Gutter.h"
+#include "editor/control/KeyMaps.h"
 #include "editor/control/LineStyles.h"
 #include "editor/control/Pages.h"
 #include "editor/control/Painter.h"
@@ -81,6 +82,12 @@ protected:
     virtual TClassOf<TCustomRizoEditSource, TComponent*> GetEditSourceClass() const;
     virtual TClassOf<TCustomRizoPainter, TCustomRizoEdit&> GetPainterClass() const;
     virtual TClassOf<TRizoWrapList> GetWrapListClass() const;
+
+    void InitDefaultKeys() { Rizokeymap::InitializeDefaultKeys(*this); }
+    void InitClassicKeys() { Rizokeymap::InitializeClassicKeys(*this); }
+    void InitBriefKeys() { Rizokeymap::InitializeBriefKeys(*this); }
+    void InitEpsilonKeys() { Rizokeymap::InitializeEpsilonKeys(*this); }
+    void InitVStudioKeys() { Rizokeymap::InitializeVStudioKeys(*this); }
 
     void Loaded() override;
     void EnabledChanged() override;

@@ -52,9 +52,9 @@ void TCustomRizoEdit::DestroyWnd()
 {
     DisableSelTimer();
     DisableAutoCompleteTimer();
-    DestroyCaret();
-    bars_.MakePlain();
     TCustomControl::DestroyWnd();
+    // The caret has gone with the window.
+    caretSize_ = {};
 }
 
 void TCustomRizoEdit::SetBounds(int left, int top, int width, int height)

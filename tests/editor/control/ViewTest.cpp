@@ -40,8 +40,11 @@ TEST_CASE_FIXTURE(TEditFixture, "The window follows the caret no further than it
     other.SetEditSource(&Source);
 
     const std::pair<TPoint, TPoint> caretAndOrigin[] = {
-        {{kColumns - 1, kRows - 1}, {0, 0}}, {{kColumns, kRows}, {1, 1}}, {{5, 50}, {1, 41}},
-        {{5, 45}, {1, 41}},                  {{0, 7}, {0, 7}},
+        {{kColumns - 1, kRows - 1}, {0, 0}},
+        {{kColumns, kRows}, {1, 1}},
+        {{5, 50}, {1, 41}},
+        {{5, 45}, {1, 41}},
+        {{0, 7}, {0, 7}},
     };
     for (const auto& [caret, origin] : caretAndOrigin) {
         Edit.SetCurrentPosition(caret);
@@ -98,7 +101,8 @@ TEST_CASE_FIXTURE(TEditFixture, "The wheel adds up small turns, and scrolling st
     CHECK(TPoint{Edit.GetWindowChar(), Edit.GetWindowLine()} == TPoint{});
 }
 
-TEST_CASE_FIXTURE(TEditFixture, "A selection goes with a caret move or an undo, unless persistent: then it follows its text")
+TEST_CASE_FIXTURE(TEditFixture,
+                  "A selection goes with a caret move or an undo, unless persistent: then it follows its text")
 {
     SetText(NumberedLines(5));
     int changes = 0;
