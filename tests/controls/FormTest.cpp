@@ -153,7 +153,7 @@ TEST_CASE_FIXTURE(TTwoFormsFixture,
     ShowWindow(application, SW_HIDE);
     Pump();
     ShowWindow(application, SW_SHOWNORMAL);
-    CHECK(PumpUntil([] { return Screen().GetActiveForm() != nullptr && FocusedName() == "Second"; }));
+    CHECK(PumpUntil([] { return FocusedName() == "Second"; }));
     CHECK(IsWindowVisible(Main->WindowHandle()));
     CHECK(IsWindowVisible(Dialog.WindowHandle()));
 }
@@ -174,6 +174,7 @@ TEST_CASE_FIXTURE(TTwoFormsFixture,
     Application().OnException = nullptr;
     Application().SetTitle("Проба");
     TMessageBoxes boxes;
+    boxes.WhileOpen = [] { Application().Guarded([] { throw Exception{"Сбой"}; }); };
     const TWhen fail{[&] { return Main->Updates > 1; }, [] { throw Exception{"Сбой"}; }};
     TModalResult result = mrNone;
     const TWhen open{[&] { return !boxes.Seen.empty() && IsWindowEnabled(Main->WindowHandle()); },

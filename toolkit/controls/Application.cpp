@@ -70,7 +70,6 @@ void TApplication::GiveIconTo(HWND window) const
 
 void TApplication::ShowOnTaskBar()
 {
-    // The first ShowWindow of a process obeys the show command that the process was started with.
     if (!IsWindowVisible(GetHandle()) && !IsIconic(GetHandle()))
         ShowWindow(GetHandle(), SW_SHOWNOACTIVATE);
 }
@@ -209,6 +208,15 @@ bool TApplication::HandleWindowMessage(TMessage& message)
     }
 }
 
+void TApplication::ShowException(std::string_view text)
+{
+    // Timers tick on under the box: a handler that fails at every tick must not bury the screen in boxes.
+    if (shownException_ == text)
+        return;
+    const ValueGuard showing{shownException_, AnsiString{text}};
+    ShowMessageBox(text, title_, MB_OK | MB_ICONSTOP);
+}
+
 void TApplication::HandleException() noexcept
 {
     const auto show = [this](const std::exception& exception) {
@@ -216,7 +224,7 @@ void TApplication::HandleException() noexcept
         if (OnException)
             OnException(exception);
         else
-            ShowMessageBox(exception.what(), title_, MB_OK | MB_ICONSTOP);
+            ShowException(exception.what());
     };
     try {
         throw;

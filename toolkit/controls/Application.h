@@ -72,6 +72,7 @@ private:
 
     bool ProcessMessage();
     void WakeUp();
+    void ShowException(std::string_view text);
     void DestroyReleasedForms();
     bool HandleWindowMessage(TMessage& message);
     void ShowOnTaskBar();
@@ -79,6 +80,7 @@ private:
 
     std::optional<TUtilityWindow> window_;
     AnsiString title_;
+    std::optional<AnsiString> shownException_;
     TWatched<TForm> mainForm_;
     bool terminated_ = false;
     bool minimized_ = false;

@@ -1,6 +1,6 @@
 #include "toolkit/controls/Screen.h"
 
-#include "toolkit/controls/Form.h"
+#include "toolkit/controls/Message.h"
 #include "toolkit/system/Win32Geometry.h"
 
 TNamedValues NamesOf(TCursor /*type*/)
@@ -87,9 +87,4 @@ void TScreen::RefreshCursor() const
         return;
     const LRESULT place = SendMessageA(window, WM_NCHITTEST, 0, PointToLParam(mouse));
     SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(place, WM_MOUSEMOVE));
-}
-
-TForm* TScreen::GetActiveForm() const
-{
-    return dynamic_cast<TForm*>(TWinControl::FromHandle(GetActiveWindow()));
 }

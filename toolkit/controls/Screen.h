@@ -34,7 +34,6 @@ public:
 
     // All that exist, the oldest first.
     const std::vector<TForm*>& GetForms() const { return forms_; }
-    TForm* GetActiveForm() const;
 
 private:
     friend class TForm;
