@@ -38,6 +38,7 @@
 #include <optional>
 #include <vector>
 
+// NOLINTBEGIN(readability-redundant-access-specifiers): each group states its own.
 class TCustomRizoEdit : public TCustomControl, public TRizoCommandTarget
 {
     // CustomEdit.cpp: an editor's life, its parts and its plain settings.
@@ -660,6 +661,7 @@ public:
 private:
     void HighlightBrackets();
 };
+// NOLINTEND(readability-redundant-access-specifiers)
 
 // Every editor that exists.
 const std::vector<TCustomRizoEdit*>& EditList();

@@ -21,8 +21,10 @@ auto SortKeyOf(const TRizoKeyData& binding)
 const TRizoKeyData& TRizoKeyList::RegisterKey(std::uint16_t key, TShiftState shift, TRizoKeyboardMethod handler,
                                               TRizoCommand command, TRizoKeyState state, TRizoKeyState newState)
 {
-    const auto equal = std::ranges::equal_range(bindings_, SortKey(key, shift, state), {}, SortKeyOf);
-    const auto place = bindings_.erase(equal.begin(), equal.end());
+    const auto wanted = SortKey(key, shift, state);
+    auto place = std::ranges::lower_bound(bindings_, wanted, {}, SortKeyOf);
+    if (place != bindings_.end() && SortKeyOf(*place) == wanted)
+        place = bindings_.erase(place);
     return *bindings_.insert(place, {key, shift, state, newState, std::move(handler), command});
 }
 
@@ -46,9 +48,10 @@ void TRizoKeyList::UnregisterKey(std::uint16_t key, TShiftState shift, TRizoKeyS
 
 int TRizoKeyList::FindKeyIndex(std::uint16_t key, TShiftState shift, TRizoKeyState state) const
 {
-    for (const TRizoKeyState wanted : {std::max(state, ksAny), ksAny}) {
-        if (const auto found = std::ranges::equal_range(bindings_, SortKey(key, shift, wanted), {}, SortKeyOf))
-            return static_cast<int>(found.begin() - bindings_.begin());
+    for (const auto& wanted : {SortKey(key, shift, std::max(state, ksAny)), SortKey(key, shift, ksAny)}) {
+        const auto found = std::ranges::lower_bound(bindings_, wanted, {}, SortKeyOf);
+        if (found != bindings_.end() && SortKeyOf(*found) == wanted)
+            return static_cast<int>(found - bindings_.begin());
     }
     return -1;
 }
