@@ -73,7 +73,7 @@ TWinControl* TForm::NextInTabOrder(const TWinControl& within, bool forward, bool
     if (!forward)
         std::ranges::reverse(order);
     if (const auto current = std::ranges::find(order, activeControl_.get()); current != order.end())
-        std::ranges::rotate(order, current + 1);
+        std::rotate(order.begin(), current + 1, order.end());
     const auto next = std::ranges::find_if(order, [&](TWinControl* control) {
         // The arrows also reach the unchecked buttons of a radio group, which Tab passes by.
         const bool isRadio = !tabStopsOnly && (control->Perform(WM_GETDLGCODE) & DLGC_RADIOBUTTON) != 0;
@@ -118,6 +118,6 @@ bool TForm::OfferToControls(TWinControl& focused, const std::function<bool(TCont
 {
     std::vector<TWatched<TControl>> usable;
     ListUsable(*this, usable);
-    std::ranges::stable_partition(usable, [&](const auto& control) { return control.get() == &focused; });
+    std::stable_partition(usable.begin(), usable.end(), [&](const auto& control) { return control.get() == &focused; });
     return std::ranges::any_of(usable, [&](const auto& control) { return control && offer(*control); });
 }

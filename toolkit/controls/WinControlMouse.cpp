@@ -12,11 +12,12 @@ constexpr TPoint kKeyboardMenuPoint{16, 16};
 
 TControl* TWinControl::GraphicControlAt(TPoint point) const
 {
-    for (auto child = controls_.rbegin(); child != controls_.rend(); ++child) {
-        if ((*child)->visible_ && (*child)->bounds_.Contains(point) && dynamic_cast<TWinControl*>(*child) == nullptr)
-            return *child;
+    TControl* topmost = nullptr;
+    for (TControl* child : controls_) {
+        if (child->visible_ && child->bounds_.Contains(point) && dynamic_cast<TWinControl*>(child) == nullptr)
+            topmost = child;
     }
-    return nullptr;
+    return topmost;
 }
 
 TControl& TWinControl::MouseTarget(TPoint point)
