@@ -181,7 +181,7 @@ private:
     void FitAutoSizeColumn();
     void HeaderChanged(const NMHDR& header);
     void SupplyCell(LVITEMA& cell) const;
-    int FindByPrefix(const NMLVFINDITEMA& search) const;
+    int FindByPrefix(const NMHDR& header) const;
     void ReadSelection(int first, int last);
     bool TakeSelection(int first, int last, bool selected);
 

@@ -83,7 +83,8 @@ LRESULT TListView::ReflectedNotify(NMHDR& header)
 {
     switch (header.code) {
     case LVN_GETDISPINFOA: SupplyCell(reinterpret_cast<NMLVDISPINFOA&>(header).item); break;
-    case LVN_ODFINDITEMA: return FindByPrefix(reinterpret_cast<NMLVFINDITEMA&>(header));
+    case LVN_ODFINDITEMA:
+    case LVN_ODFINDITEMW: return FindByPrefix(header);
     case LVN_COLUMNCLICK: OnColumnClick(this, &columns_[reinterpret_cast<NMLISTVIEW&>(header).iSubItem]); break;
     case LVN_ITEMCHANGED: {
         const int row = reinterpret_cast<NMLISTVIEW&>(header).iItem;
@@ -252,11 +253,12 @@ void TListView::SupplyCell(LVITEMA& cell) const
 }
 
 // Typing the first letters of a caption leads to its row.
-int TListView::FindByPrefix(const NMLVFINDITEMA& search) const
+int TListView::FindByPrefix(const NMHDR& header) const
 {
+    const auto& search = reinterpret_cast<const NMLVFINDITEMA&>(header);
     if ((search.lvfi.flags & (LVFI_STRING | LVFI_PARTIAL)) == 0 || search.lvfi.psz == nullptr)
         return -1;
-    const std::string_view prefix = search.lvfi.psz;
+    const AnsiString prefix = header.code == LVN_ODFINDITEMW ? WideToAnsi(reinterpret_cast<const wchar_t*>(search.lvfi.psz)) : search.lvfi.psz;
     for (int step = 0; step < GetCount(); ++step) {
         const int index = (std::max(search.iStart, 0) + step) % GetCount();
         if (AnsiSameText(std::string_view{items_[index]->GetCaption()}.substr(0, prefix.size()), prefix))

@@ -90,11 +90,13 @@ void TTreeView::Clear()
         Delete(root_.firstChild_);
 }
 
+// The control lays itself out and scrolls for each node that is expanded; filling it anew is much cheaper.
 void TTreeView::FullExpand()
 {
-    const UpdateGuard update{*this};
-    for (TTreeNode* node = GetFirstNode(); node != nullptr; node = node->GetNext())
-        node->SetExpanded(true);
+    for (const auto& node : nodes_)
+        node->expanded_ = node->firstChild_ != nullptr;
+    if (HandleAllocated())
+        InsertAllItems();
 }
 
 void TTreeView::EndUpdate()
@@ -149,14 +151,7 @@ void TTreeView::CreateWnd()
     TFieldControl::CreateWnd();
     SetIndent(indent_);
     redrawHeld_ = false;
-    const ValueGuard echo{telling_, true};
-    {
-        const UpdateGuard update{*this};
-        for (TTreeNode* node = GetFirstNode(); node != nullptr; node = node->GetNext())
-            InsertItem(*node);
-    }
-    if (selected_ != nullptr)
-        Tell(TVM_SELECTITEM, TVGN_CARET, selected_->item_);
+    InsertAllItems();
 }
 
 void TTreeView::DestroyWnd()
@@ -183,6 +178,21 @@ void TTreeView::HoldRedraw()
 {
     if (updateCount_ > 0 && HandleAllocated() && !std::exchange(redrawHeld_, true))
         Tell(WM_SETREDRAW, FALSE);
+}
+
+void TTreeView::InsertAllItems()
+{
+    const ValueGuard echo{telling_, true};
+    {
+        const UpdateGuard update{*this};
+        HoldRedraw();
+        Tell(TVM_SELECTITEM, TVGN_CARET);
+        Tell(TVM_DELETEITEM, 0, TVI_ROOT);
+        for (TTreeNode* node = GetFirstNode(); node != nullptr; node = node->GetNext())
+            InsertItem(*node);
+    }
+    if (selected_ != nullptr)
+        Tell(TVM_SELECTITEM, TVGN_CARET, selected_->item_);
 }
 
 void TTreeView::InsertItem(TTreeNode& node)

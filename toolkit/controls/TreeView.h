@@ -92,6 +92,7 @@ private:
     friend class TTreeNode;
 
     void HoldRedraw();
+    void InsertAllItems();
     void InsertItem(TTreeNode& node);
     void DeleteLeaf(TTreeNode& node);
 

@@ -27,7 +27,8 @@ TGdiObject<HBITMAP> MakeBitmap(TSize size, const std::function<void(HDC)>& paint
     if (!bitmap || !dc)
         throw Exception{"Недостаточно памяти для изображения"};
     const TSelectedObject selected{dc.get(), bitmap.get()};
-    PatBlt(dc.get(), 0, 0, size.Width, size.Height, WHITENESS);
+    // With the white brush: WHITENESS would set the unused byte of a pixel too, which then matches no colour.
+    PatBlt(dc.get(), 0, 0, size.Width, size.Height, PATCOPY);
     paint(dc.get());
     return bitmap;
 }
