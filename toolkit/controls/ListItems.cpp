@@ -109,7 +109,8 @@ void TListItems::TakeFromWindow()
 // Turning redrawing on makes a hidden window visible, so a hidden one is left alone.
 void TListItems::SetUpdateState(bool updating)
 {
-    if (!control_.GetVisible())
+    const bool hold = updating && IsWindowVisible(control_.WindowHandle());
+    if (std::exchange(redrawHeld_, hold) == hold)
         return;
     control_.Tell(WM_SETREDRAW, !updating);
     if (!updating && control_.HandleAllocated())

@@ -44,4 +44,5 @@ private:
     TStringList kept_;
     int keptChosen_ = -1;
     bool inWindow_ = false;
+    bool redrawHeld_ = false;
 };

@@ -51,6 +51,8 @@ void TListView::WndProc(TMessage& message)
 {
     if (message.Msg == WM_NOTIFY)
         HeaderChanged(*reinterpret_cast<NMHDR*>(message.LParam));
+    else if (message.Msg == WM_SYSCOLORCHANGE)
+        ColorChanged();
 
     const TWatched<TListView> self{this};
     const bool input = IsInputMessage(message.Msg);
@@ -258,7 +260,9 @@ int TListView::FindByPrefix(const NMHDR& header) const
     const auto& search = reinterpret_cast<const NMLVFINDITEMA&>(header);
     if ((search.lvfi.flags & (LVFI_STRING | LVFI_PARTIAL)) == 0 || search.lvfi.psz == nullptr)
         return -1;
-    const AnsiString prefix = header.code == LVN_ODFINDITEMW ? WideToAnsi(reinterpret_cast<const wchar_t*>(search.lvfi.psz)) : search.lvfi.psz;
+    const AnsiString prefix = header.code == LVN_ODFINDITEMW
+                                  ? WideToAnsi(reinterpret_cast<const wchar_t*>(search.lvfi.psz))
+                                  : search.lvfi.psz;
     for (int step = 0; step < GetCount(); ++step) {
         const int index = (std::max(search.iStart, 0) + step) % GetCount();
         if (AnsiSameText(std::string_view{items_[index]->GetCaption()}.substr(0, prefix.size()), prefix))

@@ -1,8 +1,8 @@
 // The bar along the bottom of a window, with one text or several panels. An unchanged text is not written again.
 #pragma once
 
-#include "toolkit/controls/SystemControl.h"
 #include "toolkit/controls/ObservedCollection.h"
+#include "toolkit/controls/SystemControl.h"
 
 class TStatusPanel : public TCollectionItem
 {
