@@ -17,7 +17,6 @@ class TModSearchDlg : public TForm
 public:
     explicit TModSearchDlg(TComponent* owner);
 
-
 private:
     void SortRows();
     bool KillFoundProcess(DWORD pid) const;
