@@ -1,7 +1,5 @@
 #include "sysinfo/ProcessMemory.h"
 
-#include "toolkit/core/Strings.h"
-
 #include <algorithm>
 #include <iterator>
 #include <string_view>
@@ -42,6 +40,21 @@ bool ReadRemote(HANDLE process, std::uintptr_t address, void* buffer, size_t siz
     return ReadProcessMemory(process, reinterpret_cast<const void*>(address), buffer, size, nullptr) != FALSE;
 }
 
+std::span<BYTE> ReadAvailable(HANDLE process, std::uintptr_t address, std::span<BYTE> buffer)
+{
+    size_t filled = 0;
+    while (filled < buffer.size()) {
+        const std::uintptr_t next = address + filled;
+        const size_t size = std::min<size_t>(buffer.size() - filled, kPageSize - next % kPageSize);
+        MEMORY_BASIC_INFORMATION region{};
+        if (VirtualQueryEx(process, reinterpret_cast<const void*>(next), &region, sizeof region) == 0 ||
+            !IsReadable(region) || !ReadRemote(process, next, &buffer[filled], size))
+            break;
+        filled += size;
+    }
+    return buffer.first(filled);
+}
+
 BOOL EnumMemRegions(DWORD pid, PFNENUMMEM callback, void* param)
 {
     const UniqueHandle process = OpenProcessForReading(pid);
@@ -56,9 +69,14 @@ BOOL EnumMemRegions(DWORD pid, PFNENUMMEM callback, void* param)
     return TRUE;
 }
 
-void GetProtectStr(std::span<char> text, DWORD protect)
+AnsiString GetProtectStr(DWORD protect)
 {
     constexpr DWORD kModifiers = PAGE_NOCACHE | PAGE_GUARD;
     const auto* entry = std::ranges::find(kProtectionNames, protect & ~kModifiers, &TProtectionName::Protection);
-    CopyText(text, entry != std::end(kProtectionNames) ? entry->Name : "N/A");
+    return AnsiString{entry != std::end(kProtectionNames) ? entry->Name : "N/A"};
+}
+
+void GetProtectStr(std::span<char> text, DWORD protect)
+{
+    CopyText(text, GetProtectStr(protect));
 }

@@ -1,6 +1,7 @@
 // The address space of another process: reading from it and walking its regions.
 #pragma once
 
+#include "toolkit/core/Strings.h"
 #include "toolkit/system/Handle.h"
 
 #include <windows.h>
@@ -31,9 +32,13 @@ bool ReadRemote(HANDLE process, std::uintptr_t address, TValue& value)
     return ReadRemote(process, address, &value, sizeof value);
 }
 
+// Reads as far as the memory is readable, and returns the part of the buffer that it has filled.
+std::span<BYTE> ReadAvailable(HANDLE process, std::uintptr_t address, std::span<BYTE> buffer);
+
 // Reports every region from address 0 up, free and reserved ones too. Fails only when the process
 // cannot be opened.
 BOOL EnumMemRegions(DWORD pid, PFNENUMMEM callback, void* param);
 
 // Names a page protection, whatever its guard and caching bits.
+AnsiString GetProtectStr(DWORD protect);
 void GetProtectStr(std::span<char> text, DWORD protect);
