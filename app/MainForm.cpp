@@ -9,6 +9,7 @@
 #include "sysinfo/Token.h"
 #include "sysinfo/Utils.h"
 #include "toolkit/controls/Application.h"
+#include "toolkit/controls/Button.h"
 #include "toolkit/controls/CheckBox.h"
 #include "toolkit/controls/Dialogs.h"
 #include "toolkit/controls/GroupBox.h"
@@ -50,6 +51,19 @@ PUBLISH(TMainForm, TForm,
         // List and tree.
         CHILD(ListTab), CHILD(ProcessList), CHILD(TreeTab), CHILD(ProcessTree), HANDLER(ProcessListDeletion),
         HANDLER(ProcessListColumnClick), HANDLER(iSelColumnsClick), HANDLER(iRefreshClick),
+        // Selection.
+        CHILD(TerminateBtn), CHILD(TerminateBtn2), CHILD(TerminateProcessTreeBtn), CHILD(ProcessPopup),
+        CHILD(iPriority), CHILD(iModsList), CHILD(iThreadsList), CHILD(iMemInfo), CHILD(iHandles),
+        HANDLER(ProcessListSelectItem), HANDLER(ProcessListMouseDown), HANDLER(ProcessTreeChange),
+        HANDLER(ProcessTreeMouseDown), HANDLER(ProcessTreeKeyDown), HANDLER(ProcessPopupPopup), HANDLER(iModsListClick),
+        HANDLER(iThreadsListClick), HANDLER(iMemInfoClick), HANDLER(iHandlesClick), HANDLER(iModsList2Click),
+        HANDLER(iThreadsList2Click), HANDLER(iMemInfo2Click), HANDLER(iHandleListClick),
+        // Commands.
+        HANDLER(TerminateBtnClick), HANDLER(iKillProcessTreeClick), HANDLER(iKillSamePrcClick), HANDLER(PriorityClick),
+        HANDLER(iSetPrivilegesClick), HANDLER(iSecurityClick), HANDLER(iResetWorkingSetSizeClick),
+        HANDLER(iChangeWorkingSetClick), HANDLER(iVerInfoClick), HANDLER(iStartupInfoClick), HANDLER(iViewMemClick),
+        HANDLER(iPropertiesClick), HANDLER(iSnapshotClick), HANDLER(iRunClick), HANDLER(iSaveInfoClick),
+        HANDLER(iModSearchClick), HANDLER(iAboutClick), HANDLER(iViewSrcClick),
         // Tick and tray.
         CHILD(Timer), CHILD(StatusBar), CHILD(PopupMenu1), CHILD(iRestore), CHILD(iHide), HANDLER(TimerTimer),
         HANDLER(iRestoreClick),

@@ -12,7 +12,9 @@
 
 #include <optional>
 
+class TButton;
 class TCheckBox;
+class TChildListForm;
 class TCustomProgressBar;
 class TGroupBox;
 class TImageList;
@@ -40,6 +42,10 @@ public:
     void RefreshProcesses();
     // One tick.
     void TimerTimer();
+
+    // The process that is selected on the active tab, or null. The next tick may delete it.
+    const TMyProcess* GetProcess() const;
+    void UpdateActions() override;
 
 private:
     // The window's life: MainForm.cpp.
@@ -97,6 +103,64 @@ private:
 
     TTabSheet* TreeTab = nullptr;
     TTreeView* ProcessTree = nullptr;
+
+    // The selected process and the list windows that follow it: MainSelection.cpp.
+    void ProcessDeleted(const TMyProcess* process);
+    static void RefreshThreadsWindow();
+    void ProcessListSelectItem(TObject* sender, TListItem* item, bool selected);
+    void ProcessListMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void ProcessTreeChange(TObject* sender, TTreeNode* node);
+    void ProcessTreeMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void ProcessTreeKeyDown(TObject* sender, WORD& key, TShiftState shift);
+    void ProcessPopupPopup();
+    void ShowListWindow(TChildListForm& window, TMenuItem& item) const;
+    void ToggleListWindow(TChildListForm& window, TMenuItem& item) const;
+    void iModsListClick();
+    void iThreadsListClick();
+    void iMemInfoClick();
+    void iHandlesClick();
+    void iModsList2Click();
+    void iThreadsList2Click();
+    void iMemInfo2Click();
+    void iHandleListClick();
+
+    TButton* TerminateBtn = nullptr;
+    TButton* TerminateBtn2 = nullptr;
+    TButton* TerminateProcessTreeBtn = nullptr;
+    TPopupMenu* ProcessPopup = nullptr;
+    // The Tag of each of its items is a priority class.
+    TMenuItem* iPriority = nullptr;
+    TMenuItem* iModsList = nullptr;
+    TMenuItem* iThreadsList = nullptr;
+    TMenuItem* iMemInfo = nullptr;
+    TMenuItem* iHandles = nullptr;
+    // For whom the pop-up menu is open. Only ever compared.
+    const TMyProcess* popupProcess_ = nullptr;
+
+    // The commands on the selected process: MainProcessCommands.cpp.
+    std::optional<TMyProcess> CopySelectedProcess() const;
+    void ReportUnless(bool succeeded, std::string_view failure) const;
+    void TerminateBtnClick();
+    void TerminateSelection();
+    void iKillProcessTreeClick();
+    void iKillSamePrcClick();
+    void PriorityClick(TObject* sender);
+    void iSetPrivilegesClick();
+    void iSecurityClick();
+    void iResetWorkingSetSizeClick();
+    void iChangeWorkingSetClick();
+    void iVerInfoClick();
+    void iStartupInfoClick();
+    void iViewMemClick();
+    void iPropertiesClick();
+    void iSnapshotClick();
+
+    // The other commands: MainCommands.cpp.
+    void iRunClick();
+    void iSaveInfoClick();
+    void iModSearchClick();
+    void iAboutClick();
+    void iViewSrcClick();
 
     // The tick, the status bar and the tray: MainTimer.cpp.
     void UpdateStatusBar(double cpuLoad);

@@ -88,6 +88,7 @@ bool TMainForm::AddProcessToList(TProcessRow& row)
 void TMainForm::ProcessListDeletion(TObject* /*sender*/, TListItem* item)
 {
     const auto* process = static_cast<const TMyProcess*>(std::exchange(item->Data, nullptr));
+    ProcessDeleted(process);
     processes_.Remove(*process);
 }
 

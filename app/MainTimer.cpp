@@ -16,6 +16,7 @@ enum TPanelIndex { kProcessesPanel, kCpuPanel, kMemoryPanel };
 void TMainForm::TimerTimer()
 {
     RefreshProcesses();
+    RefreshThreadsWindow();
 
     GlobalMemoryStatusEx(&memoryStatus_);
     double cpuLoad = 0;

@@ -3,6 +3,7 @@
 // Ids are reused, so a process is known by its id and its creation time together.
 #pragma once
 
+#include "sysinfo/Identity.h"
 #include "sysinfo/NativeRecords.h"
 
 #include <windows.h>
@@ -31,6 +32,7 @@ public:
     explicit TMyProcess(const SYSTEM_PROCESSES* record);
 
     void UpdateInfo(const SYSTEM_PROCESSES* record);
+    TIdentity Identity() const { return {pid, CreateStamp}; }
     bool IsSameProcess(const SYSTEM_PROCESSES* record) const;
     DWORD CpuPercent() const { return CPUUse / 100; }
 

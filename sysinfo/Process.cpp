@@ -23,14 +23,16 @@ void AddVictim(const SYSTEM_PROCESSES* process, void* victims)
         {{process->ProcessId, process->InheritedFromProcessId, process->CreateTime}});
 }
 
-BOOL KillBranch(TVictim& parent, std::vector<TVictim>& processes)
+// Children come before their parents.
+void ListDescendants(TVictim& parent, std::vector<TVictim>& processes, std::vector<DWORD>& descendants)
 {
     parent.Visited = true;
     for (TVictim& process : processes) {
-        if (!process.Visited && process.IsChildOf(parent))
-            KillBranch(process, processes);
+        if (!process.Visited && process.IsChildOf(parent)) {
+            ListDescendants(process, processes, descendants);
+            descendants.push_back(process.Pid);
+        }
     }
-    return KillProcess(parent.Pid);
 }
 
 } // namespace
@@ -67,5 +69,14 @@ BOOL KillProcessTree(DWORD pid)
 
     // Without the root's creation time its children cannot be told from those of an earlier holder of its id.
     const auto root = std::ranges::find(processes, pid, &TVictim::Pid);
-    return root != processes.end() ? KillBranch(*root, processes) : KillProcess(pid);
+    std::vector<DWORD> descendants;
+    if (root != processes.end())
+        ListDescendants(*root, processes, descendants);
+
+    const bool holdsCaller = std::erase(descendants, GetCurrentProcessId()) != 0;
+    std::ranges::for_each(descendants, KillProcess);
+    const BOOL killed = KillProcess(pid);
+    if (holdsCaller)
+        KillProcess(GetCurrentProcessId());
+    return killed;
 }

@@ -25,5 +25,6 @@ BOOL EnumProcessesNt(PFNENUMPROC callback, void* param);
 
 BOOL KillProcess(DWORD pid);
 
-// Ends every descendant before its parent. The result is that of ending `pid` itself.
+// Ends every descendant before its parent, but the calling process last, or the rest would be spared. The result is
+// that of ending `pid` itself.
 BOOL KillProcessTree(DWORD pid);

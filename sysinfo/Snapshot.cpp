@@ -12,7 +12,9 @@
 
 namespace {
 
-constexpr std::size_t kReportSize = 0x10000;
+// The room for the stacks of one thread. Its limit ends a listing of variables that nest without measure.
+constexpr std::size_t kFirstStacksSize = 0x10000;
+constexpr std::size_t kMaxStacksSize = 0x400000;
 constexpr std::size_t kClosingRuleLength = 96;
 constexpr auto kSuspendFailed = static_cast<DWORD>(-1);
 
@@ -28,21 +30,29 @@ std::vector<DWORD> ThreadsOf(DWORD pid)
     return threads;
 }
 
-TTextCursor WriteThread(TTextCursor text, DWORD tid, DWORD pid, HANDLE process)
+TTextCursor WriteStacks(TTextCursor text, DWORD pid, HANDLE process, HANDLE thread, CONTEXT context)
+{
+    text = DebugSys::WriteMiniCallStack(text, context.Ebp, pid, process) << kLineBreak;
+    return DebugSys::WriteCallStackDetails(text, pid, process, thread, &context, true) << kLineBreak;
+}
+
+AnsiString DescribeThread(DWORD tid, DWORD pid, HANDLE process)
 {
     const UniqueHandle thread{OpenThread(THREAD_ALL_ACCESS, FALSE, tid)};
     if (!thread || SuspendThread(thread.get()) == kSuspendFailed)
-        return text;
+        return {};
     const ScopeExit resume{[&] { ResumeThread(thread.get()); }};
     CONTEXT context{.ContextFlags = CONTEXT_FULL};
     if (!GetThreadContext(thread.get(), &context))
-        return text;
+        return {};
 
-    text << Format("===================================Thread ID=0x%p(%i)===================================\r\n\r\n",
-                   tid, tid);
-    text = DebugSys::WriteMiniCallStack(text, context.Ebp, pid, process) << kLineBreak;
-    text = DebugSys::WriteCallStackDetails(text, pid, process, thread.get(), &context, true) << kLineBreak;
-    return text << AnsiString(kClosingRuleLength, '=') << kLineBreak << kLineBreak;
+    std::vector<char> stacks(kFirstStacksSize);
+    while (WriteStacks(TTextCursor{stacks}, pid, process, thread.get(), context).IsFull() &&
+           stacks.size() < kMaxStacksSize)
+        stacks.resize(stacks.size() * 2);
+    return Format("===================================Thread ID=0x%p(%i)===================================\r\n\r\n"
+                  "%s%s\r\n\r\n",
+                  tid, tid, stacks.data(), AnsiString(kClosingRuleLength, '='));
 }
 
 } // namespace
@@ -55,11 +65,8 @@ bool GetSnapshotReport(DWORD pid, std::string_view imagePath, AnsiString& report
         return false;
     const DebugSys::TSymbolSession symbols{process.get(), ExtractFilePath(imagePath).c_str()};
 
-    std::vector<char> buffer(kReportSize);
-    TTextCursor text{buffer};
     for (const DWORD tid : ThreadsOf(pid))
-        if (tid != GetCurrentThreadId() && !text.IsFull())
-            text = WriteThread(text, tid, pid, process.get());
-    report = buffer.data();
+        if (tid != GetCurrentThreadId())
+            report += DescribeThread(tid, pid, process.get());
     return true;
 }

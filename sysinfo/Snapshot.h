@@ -8,6 +8,6 @@
 
 #include <string_view>
 
-// DebugSys::LoadDebugHelp must have succeeded. Symbols are looked for beside the image. The report is cut at 64 KB and
-// leaves out the calling thread. Fails, with the reason as the last error, only when the process cannot be opened.
+// DebugSys::LoadDebugHelp must have succeeded. Symbols are looked for beside the image. The report leaves out the
+// calling thread. Fails, with the reason as the last error, only when the process cannot be opened.
 bool GetSnapshotReport(DWORD pid, std::string_view imagePath, AnsiString& report);

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kBaseColumn = 0;
 constexpr int kSizeColumn = 3;
-constexpr std::size_t kProtectTextSize = 64;
 
 // The regions of one state or of one type.
 struct TKind
@@ -43,23 +42,16 @@ const char* Tally(TKinds& kinds, DWORD code, DWORD size)
     return kind->Name;
 }
 
-AnsiString ProtectionName(DWORD protection)
-{
-    char name[kProtectTextSize];
-    GetProtectStr(name, protection);
-    return name;
-}
-
 void EnumProc(const MEMORY_BASIC_INFORMATION* region, void* param)
 {
     TMap& map = *static_cast<TMap*>(param);
     TListItem& row = map.List.Add(Format("%08X", region->BaseAddress));
     row.Data = region->BaseAddress;
     row.AddSubItem(Format("%08X", region->AllocationBase));
-    row.AddSubItem(ProtectionName(region->AllocationProtect));
+    row.AddSubItem(GetProtectStr(region->AllocationProtect));
     row.AddSubItem(FormatSize(region->RegionSize));
     row.AddSubItem(Tally(map.States, region->State, region->RegionSize));
-    row.AddSubItem(ProtectionName(region->Protect));
+    row.AddSubItem(GetProtectStr(region->Protect));
     row.AddSubItem(Tally(map.Types, region->Type, region->RegionSize));
 }
 

@@ -19,7 +19,7 @@ bool TPrivilegeDlg::Execute(std::span<TPrivilege> privileges)
         return false;
 
     bool changed = false;
-    for (int line = 0; TPrivilege& privilege : privileges) {
+    for (int line = 0; TPrivilege & privilege : privileges) {
         const bool checked = PrivList->GetChecked(line++);
         changed |= std::exchange(privilege.Enabled, checked) != checked;
     }

@@ -61,7 +61,7 @@ PUBLISH(TViewMemForm, TForm, CHILD(RegsList), CHILD(MemGrid), CHILD(StatusBar1),
 
 TViewMemForm* TViewMemForm::Open(TComponent& owner, const TMyProcess& process)
 {
-    UniqueHandle handle = OpenSameProcess({process.pid, process.CreateStamp}, PROCESS_VM_READ | PROCESS_QUERY_INFORMATION);
+    UniqueHandle handle = OpenSameProcess(process.Identity(), PROCESS_VM_READ | PROCESS_QUERY_INFORMATION);
     if (!handle) {
         ShowError("Невозможно открыть процесс для чтения памяти", MB_ICONSTOP);
         return nullptr;
