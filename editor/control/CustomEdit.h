@@ -397,18 +397,28 @@ private:
 public:
     void UpdateScrollBars();
     void UpdateScrollPos();
+    // `code` is one of the system's SB_* numbers, and `position` that of the thumb.
+    void DoVScroll(int code, int position);
+    void DoHScroll(int code, int position);
 
     TScrollEditEvent OnScroll;
     TScrollHintEvent OnScrollHint;
 
 protected:
+    // Shows the hint while the thumb is dragged. With a position of -1 it asks the bar where the thumb is.
     virtual void ProcessVScroll(int code, int position);
     virtual void DoScroll(bool vertical, int code);
     virtual void DoScrollHint(int line, int page, AnsiString& hint);
 
 private:
-    void DoVScroll(int code, int position);
-    void DoHScroll(int code, int position);
+    bool HasScrollBar(int bar) const;
+    int GetScrollColumns();
+    void SetScrollBarInfo(int bar, int max, int page);
+    int GetTopRowAt(int origin);
+    void ShowScrollHint(std::string_view hint);
+
+    // Scroll codes that the editor's own changes to the bars give rise to are ignored.
+    int updatingBars_ = 0;
 
     // EditRulers.cpp
 public:
@@ -421,16 +431,29 @@ public:
 public:
     // Draws the backgrounds of the text and the gutter anew, for the present size.
     void PaintBackground();
+    // For printing or a preview: the page of that index, or the last, with its corner at the canvas's origin.
+    void PaintSinglePage(TCanvas& canvas, int index);
     // 0 for a mark that is not shown.
     virtual char GetFmtMark(TRizoFormattingMark mark);
+    // The line as it is shown with formatting marks. The one below the text is the mark of its end.
+    AnsiString GetFmtString(int line);
+    TLineColors GetColorFromStyle(int styleIndex);
     virtual void DoGetDrawStyle(int line, int character, std::uint16_t& style);
+    // The pixels to the left of a page's text, from the gutter to the blank strip.
+    TSpan GetGutterSpan(const TRizoPage& page);
     // The index in Gutter.Images of the picture under the pixel, or -1.
     int GetGutterImageIndex(TPoint pixel, int line);
 
     TGetDrawStyleEvent OnGetDrawStyle;
+    TGetFmtMarkEvent OnGetFmtMark;
 
 protected:
     void Paint() override;
+
+private:
+    void PaintRect(const TRect& rect);
+
+    TBitmap paintBuffer_;
 
     // EditSelection.cpp: the selection, and the highlight of the last match beside it.
 public:

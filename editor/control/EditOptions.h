@@ -13,7 +13,7 @@ class TStrings;
 enum TRizoZidezaOption : std::uint8_t {
     eoPaintGutter,
     eoPaintMargin,
-    eoPaintWrapBookmark,
+    eoPaintWrapBookmark, // the gutter marks the rows that continue a wrapped line
     eoPersistentBlocks, // the selection outlasts caret moves and typing
     eoOverwriteBlocks,  // typing and pasting replace the selection
     eoEnableDragging,
@@ -64,11 +64,13 @@ using TBeforeCreateDialogEvent = TEvent<TObject*, std::uint8_t, TForm*&, bool&, 
 using TAfterCreateDialogEvent = TEvent<TObject*, std::uint8_t, TForm*>;
 // (the text to insert)
 using TInsertPopupEvent = TEvent<TObject*, AnsiString&>;
-// (line, character, style)
+// (line, index of the stored character, style), the first two from 0
 using TGetDrawStyleEvent = TEvent<TObject*, int, int, std::uint16_t&>;
+// (mark, the character that shows it or 0)
+using TGetFmtMarkEvent = TEvent<TObject*, TRizoFormattingMark, char&>;
 // (line, index of the picture under the mouse or -1)
 using TClickGutterEvent = TEvent<TObject*, int, int>;
-// (line, page, hint)
+// (line, page, hint), the first two from 0
 using TScrollHintEvent = TEvent<TObject*, int, int, AnsiString&>;
 // (vertical, SB_* code)
 using TScrollEditEvent = TEvent<TObject*, bool, int>;

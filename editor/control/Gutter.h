@@ -12,6 +12,7 @@ enum : int {
     giCollapsed,
     giExpanded,
     giCurrentLine,
+    giWrapped,
 };
 
 class TRizoGutterBackground : public TRizoControlBackground

@@ -2,11 +2,13 @@
 // row; the editor adds where that corner lies. A coordinate of MaxInt stays MaxInt.
 #pragma once
 
+#include "editor/control/ClassOf.h"
 #include "editor/control/Positions.h"
 #include "editor/text/RizoStrings.h"
 #include "toolkit/graphics/Canvas.h"
 
 #include <optional>
+#include <vector>
 
 class TCustomRizoEdit;
 
@@ -18,9 +20,47 @@ struct TTokenLook
     TFontStyles FontStyle;
 };
 
+// What a line style does to its line; clNone where it has no say.
+struct TLineColors
+{
+    TColor Color = clNone;
+    TColor BackColor = clNone;
+};
+
+// What is to be painted of one page, in pixels of the client area. The editor fills it in and the painter completes it.
+struct TCustomPainterRecord : TObject
+{
+    // All of it, and its two parts: the text, whose top the painter moves up to that of a row, and the gutter, which
+    // has its full width.
+    TRect ClipRect;
+    TRect PaintRect;
+    TRect GutterRect;
+    // Its corner is that of the first cell of the row that the page starts with.
+    TRect TextRect;
+    int PageStartRow = 0;
+    int PageIndex = 0;
+    // The background is there already, and only what differs from the editor's colour covers it.
+    bool Transparent = false;
+    bool NeedSpell = false;
+    bool HighlightUrls = false;
+
+    // The row at the top of PaintRect.
+    int FirstRow = 0;
+};
+
+struct TSimplePainterRecord : TCustomPainterRecord
+{
+    // The columns of each row that reach into PaintRect: from the first up to, but not including, the last.
+    int FirstColumn = 0;
+    int LastColumn = 0;
+};
+
 class TCustomRizoPainter : public TObject
 {
 public:
+    // How far a slanted or a wide character may reach into the cells beside its own.
+    static constexpr int kOverhangColumns = 2;
+
     explicit TCustomRizoPainter(TCustomRizoEdit& edit) : edit_{edit} {}
 
     // The editor's font, or a style of its parser, has changed.
@@ -48,6 +88,14 @@ public:
     // How many characters fit on the row that starts at a column.
     virtual int GetWrapLenForLine(int line, std::string_view text, int start) = 0;
 
+    virtual TClassOf<TCustomPainterRecord> GetPainterRecordClass() const { return ClassOf<TCustomPainterRecord>; }
+    virtual void InitPainterRecord(TCustomPainterRecord& record) = 0;
+    // Paints a line from one of its rows on, as far as the record goes. Moves `row` past them and returns their height.
+    // This and the next take the canvas with the editor's font, and leave its tools changed.
+    virtual int PaintLine(TCanvas& canvas, const TCustomPainterRecord& record, int& row, int top) = 0;
+    // Text from the corner of the rectangle and clipped to it. The background, unless clNone, fills the rectangle.
+    virtual void PaintCells(TCanvas& canvas, const TRect& rect, std::string_view text, const TTokenLook& look) = 0;
+
 protected:
     TCustomRizoEdit& edit_;
     int wrapWidth_ = 0;
@@ -59,7 +107,7 @@ class TRizoPainter : public TCustomRizoPainter
 public:
     using TCustomRizoPainter::TCustomRizoPainter;
 
-    void FontChanged() override { cell_.reset(); }
+    void FontChanged() override;
     TTokenLook GetFontAndColor(TTokenWord style) override;
 
     int GetDefaultCharWidth() override { return GetCell().Width; }
@@ -75,9 +123,17 @@ public:
     int LinesOnPage(int height) override;
     int GetWrapLenForLine(int line, std::string_view text, int start) override;
 
+    TClassOf<TCustomPainterRecord> GetPainterRecordClass() const override { return ClassOf<TSimplePainterRecord>; }
+    void InitPainterRecord(TCustomPainterRecord& record) override;
+    int PaintLine(TCanvas& canvas, const TCustomPainterRecord& record, int& row, int top) override;
+    void PaintCells(TCanvas& canvas, const TRect& rect, std::string_view text, const TTokenLook& look) override;
+
 private:
+    // The distances between that many characters, for the system's text output.
+    const int* GetBuffer(int size);
     TSize GetCell();
     int TallestStyle(int height);
 
     std::optional<TSize> cell_;
+    std::vector<int> buffer_;
 };

@@ -23,6 +23,12 @@ int PixelsToCells(int pixels, int cellSize)
 
 } // namespace
 
+void TRizoPainter::FontChanged()
+{
+    cell_.reset();
+    buffer_.clear();
+}
+
 TSize TRizoPainter::GetCell()
 {
     if (!cell_) {

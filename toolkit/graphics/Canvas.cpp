@@ -99,6 +99,18 @@ TRect TCanvas::GetClipRect()
     return FromWin32(box);
 }
 
+void TCanvas::IntersectClip(const TRect& rect)
+{
+    // The system would turn a rectangle that is inside out into a proper one.
+    const TRect clip = rect.IsEmpty() ? TRect{} : rect;
+    IntersectClipRect(GetHandle(), clip.Left, clip.Top, clip.Right, clip.Bottom);
+}
+
+void TCanvas::SetBrushOrigin(TPoint origin)
+{
+    SetBrushOrgEx(GetHandle(), origin.X, origin.Y, nullptr);
+}
+
 TColor TCanvas::GetPixel(int x, int y)
 {
     return TColor{static_cast<std::int32_t>(::GetPixel(GetHandle(), x, y))};

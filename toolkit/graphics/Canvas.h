@@ -31,6 +31,9 @@ public:
 
     // The bounds of what can be drawn on.
     TRect GetClipRect();
+    // These two last until the end of a TCanvasState. The origin is the pixel at which hatches begin.
+    void IntersectClip(const TRect& rect);
+    void SetBrushOrigin(TPoint origin);
     TColor GetPixel(int x, int y);
 
     // With the pen. A line stops short of its end point.
