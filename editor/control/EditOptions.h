@@ -14,8 +14,8 @@ enum TRizoZidezaOption : std::uint8_t {
     eoPaintGutter,
     eoPaintMargin,
     eoPaintWrapBookmark, // the gutter marks the rows that continue a wrapped line
-    eoPersistentBlocks, // the selection outlasts caret moves and typing
-    eoOverwriteBlocks,  // typing and pasting replace the selection
+    eoPersistentBlocks,  // the selection outlasts caret moves and typing
+    eoOverwriteBlocks,   // typing and pasting replace the selection
     eoEnableDragging,
     eoEnableSearchHighlight,
     eoEnableSelection,

@@ -1,4 +1,5 @@
-// The editor's side of painting: where it goes, and what the painter asks about the look of a line. PaintPass.h does it.
+// The editor's side of painting: where it goes, and what the painter asks about the look of a line. PaintPass.h does
+// it.
 #include "editor/control/CustomEdit.h"
 #include "editor/control/FormattingMarks.h"
 #include "editor/control/GutterPainter.h"

@@ -1,5 +1,5 @@
-// The scroll bars: their ranges, what their codes do to the origin, and the hint that follows the thumb. They count rows
-// and columns, or in page layout pixels.
+// The scroll bars: their ranges, what their codes do to the origin, and the hint that follows the thumb. They count
+// rows and columns, or in page layout pixels.
 #include "editor/control/CustomEdit.h"
 #include "toolkit/controls/Screen.h"
 

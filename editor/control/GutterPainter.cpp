@@ -98,7 +98,8 @@ void TGutterPainter::PaintGutter()
     canvas_.IntersectClip(gutter);
     // The separator may have gaps, and a clear brush fills nothing.
     const int separator = gutter.Right - kSeparatorWidth;
-    DoFillRect({settings.Brush.GetStyle() == bsClear ? gutter.Left : separator, gutter.Top, gutter.Right, gutter.Bottom});
+    DoFillRect(
+        {settings.Brush.GetStyle() == bsClear ? gutter.Left : separator, gutter.Top, gutter.Right, gutter.Bottom});
     if (NeedPaintGutterBrush()) {
         if (edit_.PageLayout())
             canvas_.SetBrushOrigin({PatternStart(gutter.Left, 0), PatternStart(record_.TextRect.Top, 0)});

@@ -1,5 +1,5 @@
-// One painting of a part of an editor, page by page: the desk and the sheet, the gutter, the rows and the lines that lie
-// over them. Outside page layout the pages are bands of the window, and the last one goes on below the text.
+// One painting of a part of an editor, page by page: the desk and the sheet, the gutter, the rows and the lines that
+// lie over them. Outside page layout the pages are bands of the window, and the last one goes on below the text.
 #pragma once
 
 #include "editor/control/Painter.h"

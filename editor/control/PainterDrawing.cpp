@@ -108,7 +108,8 @@ int TLinePainter::PaintString(const TTextRow& row, const TRect& rect)
     for (TRunState next = column < end ? StateAt(column) : TRunState{}; column < end;) {
         const int start = column;
         const TRunState state = next;
-        while (++column < end && (next = StateAt(column)) == state && column % kLongestRun != 0) {}
+        while (++column < end && (next = StateAt(column)) == state && column % kLongestRun != 0) {
+        }
         DoTextOut({PixelOf(row, start), rect.Top, PixelOf(row, column), rect.Bottom},
                   std::string_view{shown_}.substr(start, column - start), state);
     }

@@ -14,8 +14,8 @@ void WithRecordOf(DWORD pid, const std::function<void(const SYSTEM_PROCESSES*)>&
             use(record);
     };
     BindEntryPoints();
-    EnumProcessesNt([](const SYSTEM_PROCESSES* record, void* param) { (*static_cast<decltype(visit)*>(param))(record); },
-                    &visit);
+    EnumProcessesNt(
+        [](const SYSTEM_PROCESSES* record, void* param) { (*static_cast<decltype(visit)*>(param))(record); }, &visit);
 }
 
 } // namespace
