@@ -38,7 +38,6 @@ public:
     // Never so far that room is left empty behind the last row or column.
     int GetTopRow() const { return origin_.Y; }
     void SetTopRow(int row) { ScrollTo({origin_.X, row}); }
-    int GetLeftCol() const { return origin_.X; }
     // How many fit whole; at least 1.
     int GetVisibleRowCount() const;
 

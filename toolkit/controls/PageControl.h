@@ -16,7 +16,6 @@ public:
     explicit TTabSheet(TComponent* owner);
     ~TTabSheet() override;
 
-    TPageControl* GetPageControl() const { return pageControl_; }
     // The sheet goes last. The first one that a page control gets becomes its active page.
     void SetPageControl(TPageControl* pageControl);
 
