@@ -147,6 +147,9 @@ void TForm::CreateWnd()
 {
     TWinControl::CreateWnd();
     placed_ = true;
+    // It makes no difference to Windows once the window has its place. But under Wine a window manager may give the
+    // focus to a window without a task-bar button only if that is a pop-up.
+    SetWindowLongA(WindowHandle(), GWL_STYLE, GetWindowLongA(WindowHandle(), GWL_STYLE) | static_cast<LONG>(WS_POPUP));
     if (borderStyle_ != bsDialog)
         Application().GiveIconTo(WindowHandle());
     AttachMenuTo(WindowHandle());
