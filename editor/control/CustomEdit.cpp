@@ -91,6 +91,8 @@ void TCustomRizoEdit::SetOptions(TRizoZidezaOptions options)
     if (!Change(options_, options))
         return;
     SetSelType(selection_.Type);
+    if (HasOption(eoHighlightBrackets))
+        HighlightBrackets();
     UpdateLayout();
 }
 

@@ -38,6 +38,9 @@
 #include <optional>
 #include <vector>
 
+class TRizoHint;
+class TRizoListBox;
+
 // NOLINTBEGIN(readability-redundant-access-specifiers): each group states its own.
 class TCustomRizoEdit : public TCustomControl, public TRizoCommandTarget
 {
@@ -656,15 +659,47 @@ public:
 
     // EditPopups.cpp: the hint and the list that open beside the caret.
 public:
+    // Both are made on first use.
+    TRizoHint& PopupHint();
+    TRizoListBox& PopupListBox();
+
     void ShowPopupHint(std::string_view text, TPoint screenPoint, bool autoHide);
     void HidePopupHint();
+    // The chosen string replaces what is typed from the start of the completion, which `rememberPos` puts at the caret.
+    void ShowPopupListBox(const TStrings& strings, bool rememberPos) { ShowPopupListBoxEx(strings, true, rememberPos); }
+    // With `hookKeys` the user goes on typing into the text while the list is open.
+    void ShowPopupListBoxEx(const TStrings& strings, bool hookKeys, bool rememberPos);
+    void HidePopupListBox();
 
     TInsertPopupEvent OnBeforeInsertPopup;
 
-    // EditCompletion.cpp: code templates, and completion after a pause in typing.
+protected:
+    virtual void BeforeInsertPopup(AnsiString& text) { OnBeforeInsertPopup(this, text); }
+
+private:
+    bool IsPopupHintOpen() const;
+    bool IsPopupListOpen() const;
+    void FillPopupListBox();
+    TPoint PlacePopupListBox(TSize size);
+    void PopupCallBack(TObject* sender);
+
+    TWatched<TRizoHint> popupHint_;
+    TWatched<TRizoListBox> popupListBox_;
+    // The list that was shown last is one of code templates.
+    bool templateMode_ = false;
+
+    // EditTemplates.cpp: code templates.
 public:
     void ShowCodeTemplates(TRizoCommand command) override;
+    // In place of the selection.
+    void InsertTemplate(int index);
 
+private:
+    void BeforeShowTemplate();
+    void MoveToTemplateMarker(const TStrings& code, TPoint start);
+
+    // EditCompletion.cpp: completion after a pause in typing.
+public:
     int AutoCompletePause = 500; // milliseconds
     TAutoCompleteEvent OnAutoComplete;
     TDisplayHintEvent OnDisplayHint;
@@ -672,8 +707,16 @@ public:
 private:
     // Called after each typed character; starts the pause anew unless a list or a hint is open.
     void ScheduleCompletion(char key);
+    void EnableAutoCompleteTimer();
     void DisableAutoCompleteTimer();
     void DoCodeCompletion();
+    void PopupListBoxKeyDown(TObject* sender, WORD& key, TShiftState shift);
+    void PopupListBoxKeyPress(TObject* sender, char& key);
+    void SelectBestCompletion();
+    void InsertCompletion(AnsiString text);
+
+    TPoint completionStart_;
+    char completionKey_ = 0;
 
     // EditBrackets.cpp
 public:
@@ -683,6 +726,10 @@ public:
 
 private:
     void HighlightBrackets();
+    void UnHighlightBrackets();
+    void InvalidateBrackets();
+
+    std::array<TPoint, 2> brackets_{kNoPoint, kNoPoint};
 };
 // NOLINTEND(readability-redundant-access-specifiers)
 

@@ -201,6 +201,8 @@ public:
     // Given a bracket and its place, they move the point to its mate.
     bool FindCloseBracket(char open, TPoint& point) const;
     bool FindOpenBracket(char close, TPoint& point) const;
+    // The pair that opens nearest before the point and closes at or behind it.
+    bool FindEnclosingBrackets(TPoint point, TPoint& open, TPoint& close) const;
 
 protected:
     virtual void ParserChanged(TObject* sender, TNotifyRecord* record);

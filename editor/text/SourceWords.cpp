@@ -3,6 +3,7 @@
 #include "editor/text/EditSource.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 // Mates stand at the same index.
 constexpr std::string_view kOpenBrackets = "(<[{";
 constexpr std::string_view kCloseBrackets = ")>]}";
+constexpr TCharSet kBrackets = TCharSet{kOpenBrackets} | TCharSet{kCloseBrackets};
 
 } // namespace
 
@@ -63,6 +65,33 @@ bool TCustomRizoEditSource::FindOpenBracket(char close, TPoint& point) const
 {
     const std::size_t pair = kCloseBrackets.find(close);
     return pair != std::string_view::npos && FindBracket(close, kOpenBrackets[pair], -1, point);
+}
+
+bool TCustomRizoEditSource::FindEnclosingBrackets(TPoint point, TPoint& open, TPoint& close) const
+{
+    // For each kind, the closing brackets passed on the way back that still lack their mates. A kind that is never
+    // closed behind the point is out of the running, which keeps the walk linear.
+    std::array<int, kOpenBrackets.size()> unmatched{};
+    std::array<bool, kOpenBrackets.size()> neverClosed{};
+    for (int y = std::min(point.Y, lines_.GetCount() - 1); y >= 0; --y) {
+        const AnsiString line = lines_.Get(y);
+        for (int x = (y == point.Y ? std::min(point.X, Length(line)) : Length(line)) - 1; x >= 0; --x) {
+            if (!kBrackets.Contains(line[x]))
+                continue;
+            const std::size_t kind = kOpenBrackets.find(line[x]);
+            if (kind == std::string_view::npos) {
+                ++unmatched[kCloseBrackets.find(line[x])];
+            } else if (unmatched[kind] > 0) {
+                --unmatched[kind];
+            } else if (!neverClosed[kind]) {
+                open = close = {x, y};
+                if (FindCloseBracket(line[x], close))
+                    return true;
+                neverClosed[kind] = true;
+            }
+        }
+    }
+    return false;
 }
 
 // Brackets in strings and comments count like any other.
