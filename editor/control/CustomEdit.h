@@ -430,6 +430,9 @@ public:
     void UpdateRulers();
     virtual void RulerChanged(TObject* ruler, TObject* item);
 
+private:
+    int GetSheetGutterIndent();
+
     // EditPainting.cpp
 public:
     // Draws the backgrounds of the text and the gutter anew, for the present size.

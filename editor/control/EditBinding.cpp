@@ -236,6 +236,7 @@ void TCustomRizoEdit::ColorsChanged(TObject* /*sender*/)
 void TCustomRizoEdit::ColorChanged()
 {
     TCustomControl::ColorChanged();
+    PaintBackground();
     if (takingParserColors_ == 0 && FindSource() != nullptr && GetParser() != nullptr)
         GetParser()->ColorChanged(GetColor());
 }

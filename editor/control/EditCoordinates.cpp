@@ -118,8 +118,11 @@ TRect TCustomRizoEdit::RectFromTextPoint(const TRect& range)
 
 void TCustomRizoEdit::InvalidateEditor(const TRect& range)
 {
-    if (HandleAllocated())
-        InvalidatePixels(RectFromTextPoint(range));
+    if (!HandleAllocated())
+        return;
+    // Where runs of text are cut decides what their characters leave in the cells beside them.
+    const int overhang = GetPainter().GetOffsetFromChar(TCustomRizoPainter::kOverhangColumns);
+    InvalidatePixels(RectFromTextPoint(range).Inflated(overhang, 0));
 }
 
 void TCustomRizoEdit::InvalidatePixels(const TRect& rect)

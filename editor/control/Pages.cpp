@@ -15,7 +15,11 @@ std::unique_ptr<TCollectionItem> TRizoPages::CreateItem()
 
 TRizoPage& TRizoPages::Add()
 {
-    return TCollectionOf::Add();
+    TRizoPage& page = TCollectionOf::Add();
+    // A new sheet brings more than its rows.
+    if (edit_.PageLayout() && page.GetDeskTop() - edit_.GetWindowLine() <= edit_.GetClientHeight())
+        edit_.Invalidate();
+    return page;
 }
 
 TRizoPage& TRizoPages::GetDefault()
