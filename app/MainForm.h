@@ -9,6 +9,7 @@
 #include "app/TrayIcon.h"
 #include "toolkit/controls/Form.h"
 #include "toolkit/system/IniFile.h"
+#include "windows/ListSort.h"
 
 #include <optional>
 
@@ -89,8 +90,7 @@ private:
     TProcessTotals totals_;
     // A ColumnBit for each shown column.
     DWORD Columns = 0;
-    std::optional<int> sortedPosition_;
-    int sortDirection_ = 1;
+    TListSort sort_;
     bool refreshing_ = false;
 
     // The process tree: MainProcessTree.cpp.

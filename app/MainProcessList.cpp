@@ -4,7 +4,6 @@
 // one in which nothing has changed repaints nothing.
 #include "app/MainForm.h"
 #include "app/ShellIcons.h"
-#include "sysinfo/NumberText.h"
 #include "sysinfo/Process.h"
 #include "toolkit/controls/ListView.h"
 #include "windows/Columns.h"
@@ -17,11 +16,6 @@ constexpr int kDefaultColumnWidth = 100;
 bool HasEnded(const TListItem& item)
 {
     return !TProcessTable::IsMatched(*static_cast<const TMyProcess*>(item.Data));
-}
-
-int ProcessListSortProc(const TListItem& a, const TListItem& b, int position, bool numeric)
-{
-    return MyCompareStr(a.GetText(position).c_str(), b.GetText(position).c_str(), numeric);
 }
 
 } // namespace
@@ -78,7 +72,7 @@ bool TMainForm::AddProcessToList(TProcessRow& row)
     int position = 0;
     for (const TListColumn& column : ProcessList->GetColumns()) {
         const bool changed = row.Item->SetText(position, FormatProcessData(&row.Process, column.Tag));
-        outOfOrder |= changed && position == sortedPosition_;
+        outOfOrder |= changed && position == sort_.LastCol;
         ++position;
     }
     row.Item->SetSubItemCount(std::max(position - 1, 0));
@@ -94,21 +88,16 @@ void TMainForm::ProcessListDeletion(TObject* /*sender*/, TListItem* item)
 
 void TMainForm::ProcessListColumnClick(TObject* /*sender*/, TListColumn* column)
 {
-    sortDirection_ = column->GetIndex() == sortedPosition_ ? -sortDirection_ : 1;
-    sortedPosition_ = column->GetIndex();
+    sort_.Click(column->GetIndex());
     SortProcessList();
 }
 
 void TMainForm::SortProcessList()
 {
     // The sorted position stays when the columns change, so there may be none at it now.
-    if (!sortedPosition_ || *sortedPosition_ >= ProcessList->GetColumns().GetCount())
-        return;
-    const int position = *sortedPosition_;
-    const bool numeric = IsNumberCol[ProcessList->GetColumns()[position].Tag];
-    ProcessList->CustomSort([&](const TListItem& a, const TListItem& b) {
-        return ProcessListSortProc(a, b, position, numeric) * sortDirection_;
-    });
+    TCollectionOf<TListColumn>& shown = ProcessList->GetColumns();
+    if (sort_.LastCol != TListSort::kUnsorted && sort_.LastCol < shown.GetCount())
+        sort_.Apply(*ProcessList, IsNumberCol[shown[sort_.LastCol].Tag]);
 }
 
 void TMainForm::RefreshColumns()

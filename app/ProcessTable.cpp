@@ -35,5 +35,5 @@ void TProcessTable::Remove(const TMyProcess& process)
 {
     if (IsMatched(process))
         std::erase_if(matched_, [&](const TProcessRow* row) { return &row->Process == &process; });
-    rows_.erase({process.pid, process.CreateStamp});
+    rows_.erase(process.Identity());
 }

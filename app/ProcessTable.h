@@ -8,7 +8,6 @@
 #include "sysinfo/MyProcess.h"
 
 #include <map>
-#include <utility>
 #include <vector>
 
 class TListItem;
@@ -52,8 +51,6 @@ public:
     void Remove(const TMyProcess& process);
 
 private:
-    using TIdentity = std::pair<DWORD, LONGLONG>;
-
     std::map<TIdentity, TProcessRow> rows_;
     std::vector<TProcessRow*> matched_;
 };

@@ -6,6 +6,7 @@
 #include "tests/support/ScriptedSystem.h"
 
 #include <list>
+#include <stdexcept>
 
 namespace {
 

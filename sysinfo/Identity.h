@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <compare>
 #include <vector>
 
 struct TIdentity
@@ -14,7 +15,7 @@ struct TIdentity
     DWORD Id = 0;
     LONGLONG CreateStamp = 0; // the CreateTime of the native record
 
-    bool operator==(const TIdentity&) const = default;
+    auto operator<=>(const TIdentity&) const = default;
 };
 
 // Empty on failure.

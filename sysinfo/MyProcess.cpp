@@ -75,11 +75,6 @@ void TMyProcess::UpdateFromHandle()
     }
 }
 
-bool TMyProcess::IsSameProcess(const SYSTEM_PROCESSES* record) const
-{
-    return record->ProcessId == pid && record->CreateTime == CreateStamp;
-}
-
 BOOL TMyProcess::Kill() const
 {
     return KillProcess(pid);

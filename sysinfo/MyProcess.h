@@ -33,7 +33,6 @@ public:
 
     void UpdateInfo(const SYSTEM_PROCESSES* record);
     TIdentity Identity() const { return {pid, CreateStamp}; }
-    bool IsSameProcess(const SYSTEM_PROCESSES* record) const;
     DWORD CpuPercent() const { return CPUUse / 100; }
 
     BOOL Kill() const;

@@ -81,7 +81,7 @@ TEST_CASE_FIXTURE(TMonitorFixture, "the columns dialog rebuilds the list only fo
     ShowMonitor();
     TCollectionOf<TListColumn>& columns = List().GetColumns();
     columns[0].SetWidth(222);
-    List().OnColumnClick(&List(), &columns[colCpuTime]);
+    ClickHeader(List(), colCpuTime);
 
     ChooseColumns({colThreads}, "CancelBtn");
     ChooseColumns({colImageName}, "OKBtn");

@@ -4,12 +4,11 @@
 #include "app/MainForm.h"
 #include "app/StartUp.h"
 #include "tests/support/Gui.h"
+#include "tests/support/WindowHelpers.h"
 #include "toolkit/controls/Application.h"
 #include "toolkit/controls/ListView.h"
 #include "toolkit/controls/TreeView.h"
 #include "toolkit/system/Registry.h"
-
-#include <stdexcept>
 
 inline constexpr std::string_view kProgramKey = "Software\\Orlimet\\Travoscope";
 
@@ -17,10 +16,7 @@ inline constexpr std::string_view kProgramKey = "Software\\Orlimet\\Travoscope";
 template <class T>
 T& Find(std::string_view name, const TComponent& form = *MainForm)
 {
-    auto* component = dynamic_cast<T*>(form.FindComponent(name));
-    if (component == nullptr)
-        throw std::logic_error{Format("The form has no \"%s\" of that class", name)};
-    return *component;
+    return Named<T>(form, name);
 }
 
 // As on a first run, but not shown yet. Scripts of system calls must be made after this.

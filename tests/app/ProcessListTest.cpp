@@ -49,8 +49,6 @@ struct TProcessesFixture : TMonitorFixture
         return names;
     }
 
-    static void ClickColumn(int position) { List().OnColumnClick(&List(), &List().GetColumns()[position]); }
-
     TScriptedProcesses System;
 };
 
@@ -78,7 +76,7 @@ TEST_CASE_FIXTURE(TMonitorFixture, "a real process appears under its parent, and
 TEST_CASE_FIXTURE(TProcessesFixture, "a failed enumeration, like one without news, touches nothing")
 {
     ItemOf(kB)->SetSelected(true);
-    ClickColumn(colCpuTime);
+    ClickHeader(List(), colCpuTime);
     CHECK(WritesOfAPass() == 0);
 
     System.Status = kStatusDenied;
@@ -125,14 +123,14 @@ TEST_CASE_FIXTURE(TProcessesFixture, "odd parent ids neither double nor lose any
         CHECK(Refreshed() == shown);
         CHECK(WritesOfAPass() == 0);
     };
-    const auto startAnew = [this] {
+    const auto createAllAtOnce = [this] {
         for (TScriptedProcess& process : System.Processes)
             process.Record.CreateTime = kHour;
     };
 
     SUBCASE("children are listed before their parents")
     {
-        startAnew();
+        createAllAtOnce();
         std::ranges::reverse(System.Processes);
         expectSteadily("c b a | a(b(c))");
     }
@@ -140,7 +138,7 @@ TEST_CASE_FIXTURE(TProcessesFixture, "odd parent ids neither double nor lose any
     {
         System.Get(kA).Record.InheritedFromProcessId = kC;
         System.Add(kD, L"d", kD);
-        startAnew();
+        createAllAtOnce();
         expectSteadily("a b c d | b(c(a)) d");
     }
     SUBCASE("the idle process has no children")
@@ -162,9 +160,9 @@ TEST_CASE_FIXTURE(TProcessesFixture, "a sorted list stays sorted, and its select
     System.Get(kC).Record.KernelTime = 2 * kHour;
     MainForm->RefreshProcesses();
     List().SetSelected(ItemOf(kB));
-    ClickColumn(colCpuTime);
+    ClickHeader(List(), colCpuTime);
     CHECK(Names() == "c b a ");
-    ClickColumn(colCpuTime);
+    ClickHeader(List(), colCpuTime);
     CHECK(Names() == "a b c ");
 
     System.Add(kD, L"d").Record.UserTime = 30 * kHour;
@@ -174,7 +172,7 @@ TEST_CASE_FIXTURE(TProcessesFixture, "a sorted list stays sorted, and its select
     CHECK(List().GetSelection() == std::vector{ItemOf(kB)});
     CHECK(List().Send(LVM_GETNEXTITEM, -1, LVNI_SELECTED) == 0);
 
-    ClickColumn(colImageName);
+    ClickHeader(List(), colImageName);
     CHECK(Names() == "a b c d ");
 }
 

@@ -137,7 +137,7 @@ TEST_CASE("a refresh brings new threads and the use of the processor")
     child.SetBusy(true);
     for (const DWORD start = GetTickCount(); process.CPUUse == 0 && GetTickCount() - start < kDeadline; Sleep(20)) {
         ForEachProcess([&](const SYSTEM_PROCESSES* record) {
-            if (process.IsSameProcess(record))
+            if (record->ProcessId == process.pid)
                 process.UpdateInfo(record);
         });
     }
@@ -155,11 +155,10 @@ TEST_CASE("the record of a process that cannot be opened has what the table give
     CHECK(idle.BasePriority == 8);
     CHECK(idle.Threads.empty());
     CHECK_FALSE(idle.SetPriority(IDLE_PRIORITY_CLASS));
-    ForEachProcess([&](const SYSTEM_PROCESSES* record) { CHECK(idle.IsSameProcess(record)); });
 
     table.Remove(kNoSuchPid);
     table.Add(kNoSuchPid, std::wstring(300, L'x'));
-    ForEachProcess([&](const SYSTEM_PROCESSES* record) { CHECK_FALSE(idle.IsSameProcess(record)); });
+    CHECK(Inspect(kNoSuchPid).Identity() != idle.Identity());
     CHECK(AnsiString{Inspect(kNoSuchPid).ProcessName} == AnsiString(MAX_PATH - 1, 'x'));
 }
 
