@@ -104,10 +104,11 @@ TEST_CASE_FIXTURE(TMonitorFixture, "minimising hides to the tray only on request
     const HWND taskBarWindow = Application().GetHandle();
     const auto trayMouse = [](UINT msg) { MainForm->Send(TTrayIcon::kMessage, TTrayIcon::kId, msg); };
 
-    for (const bool hide : {false, true}) {
-        CAPTURE(hide);
+    const std::pair<HWND, bool> cases[] = {
+        {MainForm->GetHandle(), false}, {MainForm->GetHandle(), true}, {taskBarWindow, true}};
+    for (const auto& [asked, hide] : cases) {
         MenuItem("iHide").SetChecked(hide);
-        MainForm->Send(WM_SYSCOMMAND, SC_MINIMIZE);
+        SendMessageA(asked, WM_SYSCOMMAND, SC_MINIMIZE, 0);
         trayMouse(WM_LBUTTONDOWN);
         Pump();
         CHECK_FALSE(IsWindowVisible(MainForm->GetHandle()));

@@ -191,6 +191,12 @@ bool TApplication::HandleWindowMessage(TMessage& message)
         if (mainForm_ && IsWindowEnabled(mainForm_->WindowHandle()))
             mainForm_->Close();
         return true;
+    // The task bar, like a window manager, asks this window to minimise. The main form may want to know.
+    case WM_SYSCOMMAND:
+        if (message.WParam != SC_MINIMIZE || !mainForm_ || !mainForm_->onScreen_)
+            return false;
+        mainForm_->Send(WM_SYSCOMMAND, message.WParam, message.LParam);
+        return true;
     // The window itself has no use for the keyboard. Its forms may be just about to reappear, hence the delay.
     case WM_SETFOCUS: PostMessageA(GetHandle(), kPassOnActivation, 0, 0); return true;
     // Not every way of minimising and restoring a window takes the ones that it owns along.
