@@ -39,7 +39,7 @@ void TCustomRizoEdit::ShowPopupHint(std::string_view text, TPoint screenPoint, b
 {
     PopupHint().AutoHide = autoHide;
     // A flat bar shows its thumb's new place only when it is told the position again.
-    if (bars_.AreFlat() && (scrollBars_ == ssVertical || scrollBars_ == ssBoth))
+    if (bars_.AreFlat() && HasScrollBar(SB_VERT))
         SetScrollPos(SB_VERT, GetScrollPos(SB_VERT));
     PopupHint().ActivateHintAtPos(screenPoint, text);
 }

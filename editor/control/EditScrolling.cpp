@@ -1,6 +1,7 @@
 // The scroll bars: their ranges, what their codes do to the origin, and the hint that follows the thumb. They count
 // rows and columns, or in page layout pixels.
 #include "editor/control/CustomEdit.h"
+#include "editor/widgets/Hint.h"
 #include "toolkit/controls/Screen.h"
 
 namespace {
@@ -146,13 +147,13 @@ void TCustomRizoEdit::ProcessVScroll(int code, int position)
 // The row that would be at the top with another origin.
 int TCustomRizoEdit::GetTopRowAt(int origin)
 {
-    if (!PageLayout())
-        return origin;
-    return GetRowAt(GetTopRulerIndent() + origin - windowLine_);
+    return PageLayout() ? GetRowAt(GetTopRulerIndent() + origin - windowLine_) : origin;
 }
 
 void TCustomRizoEdit::ShowScrollHint(std::string_view hint)
 {
     const int mouse = ScreenToClient(Screen().GetMousePosition()).Y;
-    ShowPopupHint(hint, ClientToScreen({GetClientWidth(), std::clamp(mouse, 0, GetClientHeight())}), false);
+    const TSize size = PopupHint().GetSize(hint);
+    const TPoint corner{GetClientWidth() - size.Width, std::max(std::min(mouse, GetClientHeight() - size.Height), 0)};
+    ShowPopupHint(hint, ClientToScreen(corner), false);
 }

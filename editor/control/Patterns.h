@@ -5,7 +5,7 @@
 // A whole number of periods of each of them.
 inline constexpr int kPatternLength = 24;
 
-// The nearest pixel before `position` at which a pattern that runs through `origin` begins again.
+// A pixel shortly before `position` at which a pattern that runs through `origin` begins again.
 constexpr int PatternStart(int origin, int position)
 {
     return position - kPatternLength - (position - origin) % kPatternLength;

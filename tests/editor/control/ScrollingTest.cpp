@@ -1,3 +1,4 @@
+#include "editor/widgets/Hint.h"
 #include "tests/editor/control/EditFixture.h"
 
 namespace {
@@ -15,6 +16,17 @@ struct TScrollFixture : TEditFixture
     {
         const LONG style = GetWindowLongA(Edit.GetHandle(), GWL_STYLE);
         return AnsiString{style & WS_HSCROLL ? "h" : ""} + (style & WS_VSCROLL ? "v" : "");
+    }
+
+    // The system tells where the thumb is only while the real mouse holds it.
+    void DragThumb(int position)
+    {
+        struct TOpenEdit : TRizoEdit
+        {
+            using TRizoEdit::ProcessVScroll;
+        };
+        Edit.DoVScroll(SB_THUMBTRACK, position);
+        (Edit.*&TOpenEdit::ProcessVScroll)(SB_THUMBTRACK, position);
     }
 
     // Each gives the origin after the code.
@@ -124,4 +136,32 @@ TEST_CASE_FIXTURE(TScrollFixture, "A code that comes while the editor sets its b
     Edit.WindowProc = former;
     CHECK(sent > 0);
     CHECK(Edit.GetWindowLine() == 0);
+}
+
+TEST_CASE_FIXTURE(TScrollFixture, "While the thumb is dragged the hint names the line that would come to the top")
+{
+    SetText(AnsiString(3 * kColumns, 'x') + "\n" + NumberedLines(200));
+    Edit.SetWordWrap(true);
+    Edit.SetOptions(Edit.GetOptions() | TRizoZidezaOptions{eoShowScrollHint});
+    TRizoHint& hint = Edit.PopupHint();
+    DragThumb(12);
+    CHECK(Edit.GetWindowLine() == 0);
+    CHECK(hint.GetCaption() == R"(\rtf\b Line : \b0 11 )");
+    REQUIRE(hint.GetVisible());
+    CHECK(hint.GetHintWindow().GetBoundsRect().Right == Edit.ClientToScreen({Edit.GetClientWidth(), 0}).X);
+    Edit.DoVScroll(SB_THUMBPOSITION, 12);
+    CHECK(Vertically(SB_ENDSCROLL) == 12);
+    CHECK_FALSE(hint.GetVisible());
+
+    Edit.SetWordWrap(false);
+    Edit.SetPageType(ptPageLayout);
+    const TRizoPage& second = *Edit.Pages.PageAfter(Edit.GetDefaultPage());
+    DragThumb(second.GetDeskTop());
+    CHECK(hint.GetCaption() == Format(R"(\rtf\b Page : \b0 2, \b Line : \b0 %d )", second.GetFirstRow() + 1));
+
+    Edit.SetOptions(Edit.GetOptions() | TRizoZidezaOptions{eoThumbTracking});
+    Edit.OnScrollHint = [](TObject*, int line, int page, AnsiString& text) { text = Format("%d %d", page, line); };
+    DragThumb(second.GetDeskTop());
+    CHECK(Edit.GetWindowLine() == second.GetDeskTop());
+    CHECK(hint.GetCaption() == Format("1 %d", second.GetFirstRow()));
 }
