@@ -81,7 +81,7 @@ TEST_CASE_FIXTURE(TGuiFixture, "What the user has entered and chosen survives ne
     CHECK(checks.GetChecked(2));
 }
 
-TEST_CASE_FIXTURE(TGuiFixture, "An up-down leaves its edit alone until it steps, and then stays in its range")
+TEST_CASE_FIXTURE(TGuiFixture, "An up-down leaves its edit alone until it steps, and never steps away from its range")
 {
     auto& form = FormWith(R"(Edit: TEdit { Text = "1234567" }  TUpDown { Left = 130; Associate = Edit; Max = 32767 })");
     auto& edit = form.Find<TEdit>("Edit");
@@ -89,7 +89,7 @@ TEST_CASE_FIXTURE(TGuiFixture, "An up-down leaves its edit alone until it steps,
     CHECK(edit.GetText() == "1234567");
     PressKey(VK_UP);
     PressKey(VK_DOWN);
-    CHECK(edit.GetText() == "32766");
+    CHECK(edit.GetText() == "1234566");
     edit.Clear();
     PressKey(VK_DOWN);
     CHECK(edit.GetText() == "0");

@@ -31,6 +31,9 @@ LRESULT TUpDown::ReflectedNotify(NMHDR& header)
         return FALSE;
     const std::int64_t value = StrToIntDef(associate_->GetText(), Min);
     const std::int64_t stepped = value + reinterpret_cast<NMUPDOWN&>(header).iDelta;
-    associate_->SetText(IntToStr(std::max<std::int64_t>(Min, std::min<std::int64_t>(stepped, Max))));
+    // A value outside the range can be stepped towards it, but never jumps there.
+    const std::int64_t lowest = std::min<std::int64_t>(Min, value);
+    const std::int64_t highest = std::max<std::int64_t>(Max, value);
+    associate_->SetText(IntToStr(std::clamp(stepped, lowest, highest)));
     return TRUE;
 }

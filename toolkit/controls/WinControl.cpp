@@ -102,9 +102,13 @@ void TWinControl::CreateWnd()
     const char* windowClass = paintsItself_ ? ToolkitWindowClass(params.ClassStyle) : params.SystemClass;
     const DWORD style = params.Style | (paintsItself_ ? WS_CLIPCHILDREN : 0);
     const HWND parent = IsTopLevel() ? Application().GetHandle() : parent_->handle_;
-    handle_ = CheckedWindow(CreateWindowExA(params.ExStyle, windowClass, text_.c_str(), style, params.X, params.Y,
-                                            params.Width, params.Height, parent, nullptr, GetModuleHandleA(nullptr),
-                                            nullptr));
+    // A system control gets its text afterwards: an edit can't be made with more than it would let the user type.
+    const char* firstText = paintsItself_ ? text_.c_str() : "";
+    handle_ =
+        CheckedWindow(CreateWindowExA(params.ExStyle, windowClass, firstText, style, params.X, params.Y, params.Width,
+                                      params.Height, parent, nullptr, GetModuleHandleA(nullptr), nullptr));
+    if (!paintsItself_ && !text_.empty())
+        SetWindowTextA(handle_, text_.c_str());
     Windows()[handle_] = this;
     systemProc_ = ReplaceWindowProc(handle_, Dispatch);
     // A canvas that has been measuring on the screen can draw now.
