@@ -237,9 +237,9 @@ TDescribedForm::TDescribedForm(TComponent* owner, std::string_view description) 
     LoadForm("Test", description);
 }
 
-TComponent& TDescribedForm::FindOrThrow(std::string_view name) const
+TComponent& ComponentNamed(const TComponent& form, std::string_view name)
 {
-    TComponent* component = FindComponent(name);
+    TComponent* const component = form.FindComponent(name);
     if (component == nullptr)
         throw Exception{Format("The form has no %s", name)};
     return *component;

@@ -84,6 +84,15 @@ private:
     HWND answered_ = nullptr;
 };
 
+// Throws when the form has none.
+TComponent& ComponentNamed(const TComponent& form, std::string_view name);
+
+template <class T>
+T& Named(const TComponent& form, std::string_view name)
+{
+    return dynamic_cast<T&>(ComponentNamed(form, name));
+}
+
 // A form made from a description that stands in the test.
 class TDescribedForm : public TForm
 {
@@ -93,9 +102,6 @@ public:
     template <class T>
     T& Find(std::string_view name) const
     {
-        return dynamic_cast<T&>(FindOrThrow(name));
+        return Named<T>(*this, name);
     }
-
-private:
-    TComponent& FindOrThrow(std::string_view name) const;
 };

@@ -20,14 +20,6 @@ void WithRecordOf(DWORD pid, const std::function<void(const SYSTEM_PROCESSES*)>&
 
 } // namespace
 
-TComponent& ComponentNamed(const TComponent& form, std::string_view name)
-{
-    TComponent* const component = form.FindComponent(name);
-    if (component == nullptr)
-        throw Exception{Format("The form has no %s", name)};
-    return *component;
-}
-
 TListItem& RowWith(const TListView& list, int column, std::string_view text)
 {
     for (int index = 0; index < list.GetCount(); ++index) {

@@ -1,4 +1,4 @@
-// What tests of the program's own windows share: finding their parts, reading their lists, and answering for the user.
+// What tests of the program's own windows share: reading their lists, and answering for the user.
 #pragma once
 
 #include "sysinfo/MyProcess.h"
@@ -6,17 +6,8 @@
 #include "toolkit/controls/Dialogs.h"
 #include "toolkit/controls/ListView.h"
 
-#include <optional>
-
-// Both throw when there is none.
-TComponent& ComponentNamed(const TComponent& form, std::string_view name);
+// Throws when there is none.
 TListItem& RowWith(const TListView& list, int column, std::string_view text);
-
-template <class T>
-T& Named(const TComponent& form, std::string_view name)
-{
-    return dynamic_cast<T&>(ComponentNamed(form, name));
-}
 
 // From top to bottom.
 std::vector<AnsiString> ColumnTexts(const TListView& list, int column);
@@ -35,7 +26,7 @@ public:
     explicit TChosenFile(TSaveDialog& dialog, int answer = IDOK);
     ~TChosenFile();
 
-    const AnsiString Path = "C:\\Выбранный файл.txt";
+    const AnsiString Path = "C:\\Chosen file.txt";
 
 private:
     TWhen answer_;
