@@ -548,6 +548,7 @@ private:
 public:
     void Toggle(TRizoCommand command) override;
 
+    // With srAutoCorrect, typing one of these has the word before it corrected.
     AnsiString AutoCorrectDelims = " .,;:\t";
     TWordAutoCorrectEvent OnWordAutoCorrect;
 
@@ -555,22 +556,45 @@ protected:
     void KeyDown(WORD& key, TShiftState shift) override;
     void KeyUp(WORD& key, TShiftState shift) override;
     void KeyPress(char& key) override;
+    bool HasAutoCorrection(std::string_view word, AnsiString& correct);
 
 private:
+    void CheckAutoCorrect();
+
     TRizoKeyState keyState_ = ksBase;
     // The last key ran a command, so its character is not typed.
     bool keyHandled_ = false;
+    // The character that was typed since a key last went up, or 0.
+    char lastKey_ = 0;
 
     // EditNavigation.cpp: the commands that move the caret or the window.
 public:
     void Navigate(TRizoCommand command) override;
-    void SelectStreamBlock(TRizoCommand command) override;
-    void SelectSquareBlock(TRizoCommand command) override;
+    void SelectStreamBlock(TRizoCommand command) override { SelectByMove(slStream, command); }
+    void SelectSquareBlock(TRizoCommand command) override { SelectByMove(slBlock, command); }
+    // Moves the caret by columns and rows.
+    void WrapNavigate(int dx, int dy);
+    void PageUpOrDown(bool up);
 
 private:
+    void SelectByMove(TRizoSelType type, TRizoCommand command);
+    bool ScrollByCommand(TRizoCommand command);
+    void MoveAlongText(TRizoCommand command);
+    void MoveToRowEnd();
+    void MoveToWindowEdge(bool top);
+    // A jump that word wrap does not divert.
+    void PlaceCaret(TPoint point);
+    TTextRow GetCaretRow() { return GetRow(GetCaretPos().Y); }
+    // The nearest row that the caret may stand on.
+    int ConfineRow(int row);
+    // How many pixels the window is scrolled sideways.
+    int GetSidewaysScroll();
+    // Before the trailing blanks, unless the source keeps them.
+    int GetLineEnd(int line);
+
     // The pixel column that a run of vertical moves keeps to, counted as if the window were not scrolled sideways.
     std::optional<int> keptColumn_;
-    // The pixel that a run of page moves keeps the caret on.
+    // The pixel that a run of page moves keeps the caret on, counted likewise.
     std::optional<TPoint> pagePoint_;
 
     // EditTyping.cpp: the commands that change the text at the caret.
@@ -579,16 +603,65 @@ public:
     void InsertStr(TRizoCommand command) override;
     void DeleteStr(TRizoCommand command) override;
     void UndoOrRedo(TRizoCommand command) override;
+    void InsertTab();
+    // The column that a typed Tab leads to, or unless `indent` the one that a new line is indented to.
+    int GetTabIndent(bool indent);
+
+private:
+    void TypeCharacter(char character);
+    void TypeEnter();
+    void TypeTab(bool backwards);
+    void DeleteLeftOfCaret();
+    void DeleteSpan(TRizoCommand command);
+    // What a typed Tab inserts.
+    AnsiString GetTabStep();
+    // Leaves the caret behind the text.
+    void InsertAtCaret(std::string_view text);
 
     // EditBlocks.cpp: the commands that work on the selection.
 public:
     void ProcessBlock(TRizoCommand command) override;
     void MarkWord();
     void SelectLine();
-    void DeleteBlock();
-    void PasteStrings(const TStrings& strings, TRizoSelType type);
+    void SelectWrapLine();
+    void EnTabBlock();
+    void DeTabBlock();
+    void EnTabLine() { DoProcessBlock(cmdSelectLine, cmdIndentByTab); }
+    void DeTabLine() { DoProcessBlock(cmdSelectLine, cmdOutdentByTab); }
 
     int BlockIndent = 2;
+
+private:
+    using TLineProc = std::function<void(AnsiString&)>;
+
+    void MarkBlockCorner(bool begin);
+    void CopyBlockToCaret();
+    // Works on what the first command selects, and leaves the caret where it was and nothing selected.
+    void DoProcessBlock(TRizoCommand select, TRizoCommand process);
+    // Rewrites the selected part of each line, and selects the result.
+    void DoProcessString(bool keepPos, const TLineProc& lineProc);
+    void ProcessSelectedText(TRizoCommand command);
+    // Returns the number of characters that the line has gained.
+    int RewriteSpan(int line, TSpan columns, const TLineProc& lineProc);
+
+    // Unless it is empty, the unit of indentation in place of BlockIndent blanks.
+    AnsiString indentString_;
+
+    // EditBlockText.cpp: taking blocks out of the text and putting them in.
+public:
+    void DeleteBlock();
+    // Whether typing and pasting would replace the selection.
+    bool NeedDeleteBlock() const;
+    // Inserts at the caret and selects what was inserted.
+    void PasteStrings(const TStrings& strings, TRizoSelType type);
+
+private:
+    // The two may come in either order. The caret is left where they meet.
+    void DeleteBetween(TPoint from, TPoint to);
+    void PasteStream(const TStrings& strings);
+    void PasteColumn(const TStrings& strings);
+    // The caret, and the points straight below it in the rows that follow.
+    std::vector<TPoint> GetPointsDownwards(int count);
 
     // EditClipboard.cpp
 public:
@@ -597,12 +670,18 @@ public:
     void CopyToClipboard() { CopyBlock(); }
     void CutToClipboard() { CutBlock(); }
     void PasteFromClipboard() { PasteBlock(); }
+    // Adds a format to what the clipboard holds.
+    bool WriteToClipboard(UINT format, std::string_view data);
+    // Returns the size of the format's block, or 0.
+    int ReadFromClipboard(UINT format, TStream& stream);
 
 protected:
-    virtual void CopyBlock();
+    // True when the clipboard has taken the selection.
+    virtual bool CopyBlock();
     virtual void CutBlock();
     virtual void PasteBlock();
     virtual void DoPaste(TStrings& /*strings*/) {}
+    void FillStringsFromClipboard(TStrings& strings);
 
     // EditMouse.cpp: placing the caret, selecting and dragging.
 protected:
@@ -741,3 +820,6 @@ const std::vector<TCustomRizoEdit*>& EditList();
 
 // One typing mode for all editors.
 inline bool EditOverwrite = false;
+
+// The type of the last selection that this program copied.
+inline TRizoSelType ClipboardSelType = slStream;

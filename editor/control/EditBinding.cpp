@@ -174,6 +174,7 @@ void TCustomRizoEdit::FollowCaret(const TSourceChange& change)
             InvalidateLines(caret.Y, caret.Y);
     }
     CheckIncrementalSearch();
+    keptColumn_.reset();
     if (blockOpCount_ == 0 && !HasOption(eoPersistentBlocks))
         SetSelType(slNone);
     if (searchCount_ == 0)

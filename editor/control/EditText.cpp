@@ -1,6 +1,7 @@
 // The text by offsets. They count the characters as they are stored, a tab as one, and a line break as two.
 #include "editor/base/StringUtils.h"
 #include "editor/control/CustomEdit.h"
+#include "editor/control/LineText.h"
 
 int TCustomRizoEdit::GetRealChar(int column, int line)
 {
@@ -47,6 +48,14 @@ AnsiString TCustomRizoEdit::GetTextRange(int start, int end)
 AnsiString TCustomRizoEdit::GetSelText()
 {
     return Rizoutils::RemoveLastLineEnd(SelStrings.GetText());
+}
+
+void TCustomRizoEdit::SetSelText(std::string_view text)
+{
+    TStringList lines;
+    SetTextWithLastBreak(lines, text);
+    DeleteBlock();
+    PasteStrings(lines, slStream);
 }
 
 int TCustomRizoEdit::GetSelStart()
