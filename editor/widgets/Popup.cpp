@@ -92,14 +92,22 @@ void TPopupHook::Deactivate()
     ShowPopup(false);
 }
 
+void TPopupHook::PopupReturned()
+{
+    away_ = !IsFormOnScreen() || GetActiveWindow() == nullptr;
+    if (!away_)
+        SetActiveWindow(popup_.WindowHandle());
+}
+
 void TPopupHook::ShowPopup(bool show)
 {
     const HWND window = popup_.WindowHandle();
-    if (!popup_.GetVisible() || show == (IsWindowVisible(window) != FALSE))
+    if (!popup_.GetVisible() || (show && !away_))
         return;
-    SetWindowPos(window, nullptr, 0, 0, 0, 0, kInPlace | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    away_ = true;
     if (show)
         PostMessageA(window, kRetakeKeyboard, 0, 0);
+    SetWindowPos(window, nullptr, 0, 0, 0, 0, kInPlace | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 
 TRizoPopup::TRizoPopup(TComponent* owner, TControl& control, bool sizeable, TNotifyEvent onAccept)
@@ -176,8 +184,7 @@ void TRizoPopup::ReturnFocus()
 
 void TRizoPopup::Deactivated(HWND activated)
 {
-    // While the form is off the screen, the popup waits to come back with it.
-    if (closed_ || (hook_ && !hook_->IsFormOnScreen()))
+    if (closed_ || (hook_ && hook_->IsPopupAway()))
         return;
     deactivating_ = true;
     const TWatched self{this};
@@ -206,8 +213,8 @@ void TRizoPopup::WndProc(TMessage& message)
             ClosePopup(false, false);
         break;
     case kRetakeKeyboard:
-        if (!closed_ && hook_ && hook_->IsFormOnScreen() && hook_->GetForm()->IsActive())
-            SetActiveWindow(WindowHandle());
+        if (!closed_ && hook_)
+            hook_->PopupReturned();
         return;
     default: break;
     }

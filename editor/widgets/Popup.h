@@ -28,6 +28,9 @@ public:
     // Null once it is being destroyed.
     TForm* GetForm() const { return form_ && !form_->IsDestroying() ? form_.get() : nullptr; }
     bool IsFormOnScreen() const;
+    // From when the form leaves the screen until both are back and the popup has had its chance at the keyboard.
+    bool IsPopupAway() const { return away_ || !IsFormOnScreen(); }
+    void PopupReturned();
     // The activation has gone to a window that is neither the form nor the popup.
     void Deactivate();
 
@@ -39,6 +42,7 @@ private:
     TRizoPopup& popup_;
     TWndMethod formerProc_;
     bool formWasOnScreen_ = true;
+    bool away_ = false;
 };
 
 class TRizoPopup : public TForm

@@ -1,7 +1,6 @@
 #include "editor/widgets/RtfPainter.h"
 
 #include "editor/widgets/FontManager.h"
-#include "toolkit/system/Win32Geometry.h"
 
 #include <algorithm>
 
@@ -58,15 +57,14 @@ void TRizoRtfPainter::PaintToCanvas(TCanvas& canvas, const TRect& rect, const TR
         canvas.FillRect(rect);
     const TCanvasState state{canvas};
     const TColor plainColor = canvas.Font.GetColor();
+    // Neither clipped nor on a background, or a slanted letter would lose what leans over the next run.
+    canvas.Brush.SetStyle(bsClear);
     int x = rect.Left;
     for (const TRizoRtfInfo& run : line.Runs) {
-        const RECT cell = ToWin32(TRect{x, rect.Top, x + run.Width, rect.Bottom});
-        x += run.Width;
-        if (run.IsSeparator())
-            continue;
         canvas.Font.SetStyle(run.Style);
         canvas.Font.SetColor(keepColor || run.FontColor == clNone ? plainColor : run.FontColor);
-        ExtTextOutA(canvas.GetHandle(), cell.left, cell.top, ETO_CLIPPED, &cell, run.Text.data(), run.Text.size(),
-                    nullptr);
+        if (!run.IsSeparator())
+            canvas.TextOut(x, rect.Top, run.Text);
+        x += run.Width;
     }
 }
