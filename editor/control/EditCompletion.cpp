@@ -63,21 +63,21 @@ void TCustomRizoEdit::PopupListBoxKeyDown(TObject* /*sender*/, WORD& key, TShift
         return;
     WORD pressed = std::exchange(key, 0);
     const TWatched self{this};
-    if (pressed == VK_SPACE) {
-        // With Ctrl the list stays, and the blank that follows the key is not to be typed.
+    if (pressed == VK_SPACE ? !shift.Contains(ssCtrl) : pressed == VK_LEFT || pressed == VK_RIGHT)
+        HidePopupListBox();
+    if (self && pressed == VK_SPACE)
         keyHandled_ = true;
-        if (!shift.Contains(ssCtrl))
-            HidePopupListBox();
-        return;
-    }
-    if (pressed == VK_LEFT || pressed == VK_RIGHT)
-        HidePopupListBox();
-    if (self)
+    else if (self)
         KeyDown(pressed, shift);
-    if (!self || !IsPopupListOpen() || templateMode_)
+    if (!self)
         return;
-    if (const TPoint caret = GetCurrentPosition(); caret.Y != completionStart_.Y || caret.X < completionStart_.X)
+    // The key's command may have replaced the list with one of templates, which has no start.
+    const TPoint caret = GetCurrentPosition();
+    if (IsPopupListOpen() && !templateMode_ && (caret.Y != completionStart_.Y || caret.X < completionStart_.X))
         HidePopupListBox();
+    // The key's character is on its way to the list's window, and is lost with that.
+    if (self && !IsPopupListOpen())
+        keyHandled_ = false;
 }
 
 void TCustomRizoEdit::PopupListBoxKeyPress(TObject* /*sender*/, char& key)
@@ -118,15 +118,11 @@ void TCustomRizoEdit::InsertCompletion(AnsiString text)
     BeforeInsertPopup(text);
     if (!self || GetReadOnly())
         return;
-    TCustomRizoEditSource& source = GetEditSource();
-    const SourceUpdate update{source, oprInsert};
-    const UndoLock oneStep{source};
-    const int end = source.GetCurrentPosition().Y == completionStart_.Y ? source.GetCharacterPos() : 0;
-    source.SetCurrentPosition(completionStart_);
-    const int start = source.GetCharacterPos();
-    if (end > start)
-        source.DeleteString(end - start);
-    source.InsertString(text);
-    source.JumpToChar(source.ColumnOf(start + Length(text), completionStart_.Y));
+    const SourceUpdate update{GetEditSource(), oprInsert};
+    const UndoLock oneStep{GetEditSource()};
+    const TPoint caret = GetCurrentPosition();
+    const bool typedSince = caret.Y == completionStart_.Y && caret.X > completionStart_.X;
+    DeleteBetween(completionStart_, typedSince ? caret : completionStart_);
+    InsertAtCaret(text);
     SetSelType(slNone);
 }

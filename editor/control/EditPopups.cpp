@@ -65,6 +65,7 @@ void TCustomRizoEdit::ShowPopupListBoxEx(const TStrings& strings, bool hookKeys,
     TRizoListBox& list = PopupListBox();
     list.OnKeyDown = hookKeys ? TKeyEvent{this, &TCustomRizoEdit::PopupListBoxKeyDown} : nullptr;
     list.OnKeyPress = hookKeys ? TKeyPressEvent{this, &TCustomRizoEdit::PopupListBoxKeyPress} : nullptr;
+    list.OnKeyUp = [this](TObject*, WORD&, TShiftState) { keyHandled_ = false; };
     const TPoint corner = PlacePopupListBox(list.GetBoundsRect().Size());
     Rizopopup::PopupControl(list, *this, corner.X, corner.Y, PopupWindow.SizeAble,
                             {this, &TCustomRizoEdit::PopupCallBack});

@@ -63,9 +63,15 @@ void TCustomRizoEdit::InsertTemplate(int index)
     const UndoLock oneStep{source};
     DeleteBlock();
     const TPoint start = source.GetCurrentPosition();
+    const AnsiString before = GetLines().GetStr(start.Y).substr(0, GetCharacterPos());
     for (int line = 0; line < code.GetCount(); ++line)
         source.BreakString();
-    source.SetCurrentPosition(start);
+    // A break takes the blanks off the end of its line, and here they are the template's indent.
+    if (const std::size_t kept = GetLines().GetStr(start.Y).size(); kept < before.size()) {
+        PlaceCaret({source.GetLineWidth(start.Y), start.Y});
+        source.InsertString(before.substr(kept));
+    }
+    PlaceCaret(start);
     PasteStrings(code, slBlock);
     SetSelType(slNone);
     MoveToTemplateMarker(code, start);
@@ -76,7 +82,7 @@ void TCustomRizoEdit::MoveToTemplateMarker(const TStrings& code, TPoint start)
 {
     for (int line = start.Y; line < start.Y + code.GetCount(); ++line) {
         if (const std::size_t column = GetLines().Get(line).find(kCaretMarker, start.X); column != AnsiString::npos) {
-            GetEditSource().JumpTo(static_cast<int>(column), line);
+            PlaceCaret({static_cast<int>(column), line});
             return GetEditSource().DeleteString(1);
         }
     }
