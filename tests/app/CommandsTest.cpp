@@ -297,8 +297,8 @@ TEST_CASE_FIXTURE(TCommandsFixture, "commands: a snapshot holds every thread, ho
     InDialog("iSnapshot", [&](TForm& window) {
         CHECK(window.GetCaption() == "Снимок процесса TestChild.exe");
         const TChosenFile file{Named<TSaveDialog>(window, "SaveDlg")};
-        Named<TButton>(window, "SaveBtn").Click();
-        const AnsiString report = ReadWholeFile(file.Path);
+        ClickToolButton(window, "SaveBtn");
+        const AnsiString report = LoadFile(file.Path);
         CHECK(report.size() > kFirstBufferSize);
         CHECK(report.find(Format("Thread ID=0x%08X", lastThread)) != AnsiString::npos);
         CHECK(report.ends_with("===\r\n\r\n"));
@@ -315,5 +315,5 @@ TEST_CASE_FIXTURE(TCommandsFixture, "commands: Ctrl+S saves the process list fro
     const TChosenFile file{Named<TSaveDialog>(*SaveTableDlg, "SaveDialog")};
     const TWhen options = WhenModal([](TForm& dialog) { dialog.SetModalResult(mrOk); });
     PressKey('S', {ssCtrl});
-    CHECK(ReadWholeFile(file.Path).find(ItemOf(First.Pid())->GetText(1)) != AnsiString::npos);
+    CHECK(LoadFile(file.Path).find(ItemOf(First.Pid())->GetText(1)) != AnsiString::npos);
 }
