@@ -215,9 +215,11 @@ void TMainForm::iSnapshotClick()
     const auto process = CopySelectedProcess();
     if (!process || !LoadDebugHelpOrComplain())
         return;
+    // Reading the symbols can take many seconds, and the menu has left its picture on the window.
+    Update();
     AnsiString report;
-    if (!WhileOpen(*process, PROCESS_ALL_ACCESS,
-                   [&] { return GetSnapshotReport(process->pid, process->ImagePath, report); }))
+    const auto takeSnapshot = [&] { return GetSnapshotReport(process->pid, process->ImagePath, report); };
+    if (!WhileOpen(*process, PROCESS_ALL_ACCESS, takeSnapshot))
         return ShowGUIError(WindowHandle(), kCannotOpen);
     SnapshotForm->ShowReport(Format("Снимок процесса %s", process->ProcessName), report);
 }

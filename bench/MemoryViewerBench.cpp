@@ -26,7 +26,7 @@ TViewMemForm& OpenViewer(const TChildProcess& child)
 
 double SearchRatio()
 {
-    constexpr std::size_t kSize = 512 * kMegabyte;
+    constexpr std::size_t kSize = 128 * kMegabyte;
     TChildProcess child;
     BYTE* const block = child.Allocate(kSize);
     WriteProcessMemory(child.Handle(), block + kSize - kNeedle.size(), kNeedle.data(), kNeedle.size(), nullptr);

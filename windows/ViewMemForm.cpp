@@ -164,7 +164,7 @@ void TViewMemForm::UpdateRegionInfo(DWORD address)
 void TViewMemForm::Search(DWORD startAddress)
 {
     // What the search dialog has left uncovered would stay blank until the progress dialog appears.
-    RedrawWindow(GetHandle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Update();
     TSearchThread search{hProcess.get(), reinterpret_cast<BYTE*>(startAddress), SearchDlg->Buf,
                          SearchDlg->GetIgnoreCase()};
     ProgressDlg->Execute();
