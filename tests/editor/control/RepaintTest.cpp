@@ -95,7 +95,7 @@ const TStep kSteps[] = {
     {"scroll up", [](TRizoEdit& edit) { edit.ScrollBy(0, -1); }},
     {"scroll right", [](TRizoEdit& edit) { edit.ScrollBy(2, 0); }},
     {"scroll left", [](TRizoEdit& edit) { edit.ScrollBy(-1, 0); }},
-    {"select inside a run", [](TRizoEdit& edit) { edit.SetSelection({4, 1, 11, 1}, slStream); }},
+    {"select up to a wide letter", [](TRizoEdit& edit) { edit.SetSelection({4, 1, 16, 1}, slStream); }},
     {"select lines", [](TRizoEdit& edit) { edit.SetSelection({6, 2, 3, 5}, slStream); }},
     {"select columns", [](TRizoEdit& edit) { edit.SetSelection({2, 3, 9, 5}, slBlock); }},
     {"highlight a match", [](TRizoEdit& edit) { edit.SetSearchRect({8, 2, 12, 2}); }},
