@@ -98,7 +98,7 @@ void TCustomProgressBar::LabPaint()
 
 void TCustomProgressBar::DrawBackGround(TCanvas& canvas) const
 {
-    canvas.FillRect(GetClientRect(), bkgColor);
+    canvas.FillRect({0, 0, GetWidth() - 1, GetHeight() - 1}, bkgColor);
 }
 
 void TCustomProgressBar::DrawBorder(TCanvas& canvas) const

@@ -7,7 +7,6 @@
 
 #include <windows.h>
 
-#include <compare>
 #include <vector>
 
 struct TIdentity
@@ -15,7 +14,11 @@ struct TIdentity
     DWORD Id = 0;
     LONGLONG CreateStamp = 0; // the CreateTime of the native record
 
-    auto operator<=>(const TIdentity&) const = default;
+    bool operator==(const TIdentity&) const = default;
+    bool operator<(const TIdentity& other) const
+    {
+        return Id != other.Id ? Id < other.Id : CreateStamp < other.CreateStamp;
+    }
 };
 
 // Empty on failure.

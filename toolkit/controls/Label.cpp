@@ -4,8 +4,12 @@
 
 namespace {
 
-// The last letter may reach beyond the width that the font claims for it.
-constexpr int kOverhang = 2;
+// The last letter may reach beyond the width that the font claims for it, and under Wine some letters are drawn a pixel
+// wider than they measure.
+constexpr int WithOverhang(int textWidth)
+{
+    return textWidth + 2 + textWidth / 16;
+}
 
 } // namespace
 
@@ -96,7 +100,7 @@ void TLabel::Refit()
     const AnsiString text = GetCaption().empty() ? " " : GetCaption();
     const TSize size = canvas.FormatText(GetClientRect(), text, TextFlags() | DT_CALCRECT).Size();
 
-    const int width = wordWrap_ ? GetWidth() : size.Width + kOverhang;
+    const int width = wordWrap_ ? GetWidth() : WithOverhang(size.Width);
     const int spare = GetWidth() - width;
     const int shifts[] = {0, spare, spare / 2};
     SetBounds(GetLeft() + shifts[alignment_], GetTop(), width, size.Height);
