@@ -17,6 +17,9 @@ struct TRelative
     bool IsChildOf(const TRelative& parent) const { return ParentPid == parent.Pid && CreateTime >= parent.CreateTime; }
 };
 
+// What SuspendThread and ResumeThread answer in place of a count.
+constexpr auto kSuspendFailed = static_cast<DWORD>(-1);
+
 // The record is valid only during the call.
 using PFNENUMPROC = void (*)(const SYSTEM_PROCESSES* process, void* param);
 

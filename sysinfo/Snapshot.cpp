@@ -2,6 +2,7 @@
 
 #include "sysinfo/CallStack.h"
 #include "sysinfo/DebugHelp.h"
+#include "sysinfo/Process.h"
 #include "toolkit/core/Files.h"
 #include "toolkit/core/Guards.h"
 #include "toolkit/system/Handle.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr std::size_t kFirstStacksSize = 0x10000;
 constexpr std::size_t kMaxStacksSize = 0x400000;
 constexpr std::size_t kClosingRuleLength = 96;
-constexpr auto kSuspendFailed = static_cast<DWORD>(-1);
 
 std::vector<DWORD> ThreadsOf(DWORD pid)
 {

@@ -1,6 +1,7 @@
 #include "windows/ThreadsForm.h"
 
 #include "sysinfo/CallStack.h"
+#include "sysinfo/Process.h"
 #include "sysinfo/Security.h"
 #include "sysinfo/Utils.h"
 #include "toolkit/controls/ListView.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr auto kSuspendFailed = static_cast<DWORD>(-1);
 constexpr const char* kCannotOpen = "Невозможно открыть поток #%lu";
 // Ends a chain of frames that loops.
 constexpr std::size_t kMaxFrames = 1024;
