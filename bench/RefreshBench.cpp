@@ -36,7 +36,13 @@ double GrowthRatio(bool chained)
     const auto steadyPass = [&](TMainForm& form, int count) {
         system.Processes.assign(all.begin(), all.begin() + count);
         ShowMonitor(form);
-        return Seconds([&] { form.RefreshProcesses(); });
+        // A short run slips between the busy spells of the machine more easily, so both are given the same work.
+        const int passes = kManyProcesses / count;
+        const auto work = [&] {
+            for (int pass = 0; pass < passes; ++pass)
+                form.RefreshProcesses();
+        };
+        return Seconds(work) / passes;
     };
     return BestRatio([&] { return steadyPass(*MainForm, kManyProcesses); },
                      [&] { return steadyPass(smallForm, kFewProcesses); });
