@@ -1,5 +1,5 @@
-// Filling and sorting the modules window, for a process whose modules are scripted. Painting is not timed: it costs
-// the same for any number of rows, and would only flatter the ratio.
+// Filling and sorting the modules window, for a process whose modules are scripted. The window exists but stays hidden:
+// painting costs the same for any number of rows, and would only flatter the ratio.
 #include "bench/Bench.h"
 #include "tests/support/ScriptedCall.h"
 #include "tests/support/WindowHelpers.h"
@@ -42,7 +42,7 @@ double FillRatio()
     const TMyProcess process = ReadProcess(GetCurrentProcessId());
     TModsForm form{nullptr};
     form.SetProcess(&process);
-    ShowActive(form);
+    form.GetList().GetHandle();
     return BestRatio([&] { return SecondsToFill(form, 10'000); }, [&] { return SecondsToFill(form, 1'000); });
 }
 
