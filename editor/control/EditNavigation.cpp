@@ -28,7 +28,8 @@ void TCustomRizoEdit::Navigate(TRizoCommand command)
 
 void TCustomRizoEdit::SelectByMove(TRizoSelType type, TRizoCommand command)
 {
-    SelectBlock(GetSelType(), type, GetCurrentPosition(), [&] { Navigate(command); }, caretAtRowEnd_);
+    SelectBlock(
+        GetSelType(), type, GetCurrentPosition(), [&] { Navigate(command); }, caretAtRowEnd_);
 }
 
 // With no caret to move, the arrows scroll too.
