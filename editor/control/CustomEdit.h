@@ -21,6 +21,7 @@
 #include "editor/control/Gutter.h"
 #include "editor/control/KeyMaps.h"
 #include "editor/control/LineStyles.h"
+#include "editor/control/MouseTrack.h"
 #include "editor/control/Pages.h"
 #include "editor/control/Painter.h"
 #include "editor/control/Rulers.h"
@@ -31,6 +32,7 @@
 #include "editor/control/WrapList.h"
 #include "editor/rtf/Importer.h"
 #include "editor/text/EditSource.h"
+#include "editor/text/SearchSettings.h"
 #include "toolkit/controls/CustomControl.h"
 
 #include <array>
@@ -40,6 +42,14 @@
 
 class TRizoHint;
 class TRizoListBox;
+
+class TCustomRizoExporter;
+class TSearchRun;
+
+using TRizoExporterClass = TClassOf<TCustomRizoExporter, TStream&, const TFont&>;
+
+// The cursor over a link.
+inline constexpr TCursor crRizoHandPoint{91};
 
 // NOLINTBEGIN(readability-redundant-access-specifiers): each group states its own.
 class TCustomRizoEdit : public TCustomControl, public TRizoCommandTarget
@@ -689,17 +699,34 @@ protected:
     void MouseMove(TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void DblClick() override;
-    // Drops the selection at the caret, or unless `move` a copy of it.
+    // Drops the selection at the caret, or unless `move` a copy of it. False when nothing has changed.
     virtual bool MoveBlock(bool move);
 
 private:
-    void MouseSelect();
+    void StartTracking(TPoint pixel, TShiftState shift, const TMouseTrack& fromOldCaret);
+    void FinishTracking(TShiftState shift);
+    void MarkLineOrWord();
+    void EnableSelTimer();
+    // Also ends selecting and dragging.
     void DisableSelTimer();
+    // Whether the pixel lies behind a row that its line goes on from.
+    bool CheckEndOfLine(TPoint pixel);
+    TPoint MouseToTextPoint(TPoint pixel);
+    void SetPosByMouse(TPoint pixel);
+    void PlaceCaretByMouse(TPoint point, bool atRowEnd);
+    void MouseSelect();
+    void SelectTo(TPoint point, bool atRowEnd);
+
+    TMouseTrack mouse_;
+    bool pressedOnUrl_ = false;
+    bool pressedOnGutter_ = false;
 
     // EditGutterClicks.cpp: folding and bookmarks.
 public:
     void ToggleBookMark(TRizoCommand number) override;
     void GoToBookMark(TRizoCommand number) override;
+    bool MouseOnGutter(TPoint pixel);
+    bool CursorOnGutter();
 
     TClickGutterEvent OnGutterClick;
     TClickGutterEvent OnGutterDblClick;
@@ -710,6 +737,9 @@ protected:
 
     // EditLinks.cpp
 public:
+    // The token of the character that covers the pixel, or -1.
+    int StyleAtCursor(TPoint pixel);
+
     TUrlJumpEvent OnUrlJump;
 
 protected:
@@ -717,27 +747,75 @@ protected:
     virtual void ProcessUrl(TPoint point);
     virtual void JumpToUrl(std::string_view url);
 
-    // EditSearch.cpp: find, replace, go to line and incremental search.
+private:
+    void ShowLinkCursor(bool onLink);
+
+    TCursor cursorBesideLinks_ = crIBeam;
+
+    // EditDialogs.cpp: the host's dialogs, see SearchDialogs.h.
 public:
     void ExecuteDialog(TRizoCommand command) override;
-    void FindNext(TRizoCommand command) override;
-    void InitIncrementalSearch(TRizoCommand command) override;
-    bool InIncrementalSearch() const;
-    // Appends to the text that is searched for, or with `remove` takes its last character off.
-    bool IncrementalSearch(std::string_view text, bool remove);
-    void DoneIncrementalSearch();
+    void GotoLine();
 
     TBeforeCreateDialogEvent OnBeforeCreateDialog;
     TAfterCreateDialogEvent OnAfterCreateDialog;
 
+protected:
+    virtual bool CreateEditorDlg(TRizoCommand command, TForm*& form, bool& modal);
+
+    // EditSearch.cpp: find, replace and incremental search, as Rizosettings::SearchSettings() describes them.
+public:
+    // These begin a search, and FindNext goes on with it.
+    void Find();
+    void Replace();
+    bool ReplaceEx(int& count);
+    void FindNext(TRizoCommand command) override;
+    // Shows the next match. Unless `silent`, tells the user when there is none.
+    bool DoFind(bool silent, int& length);
+    // False when the user cancels, or when the matches run out with none replaced.
+    bool DoReplace(int& count);
+    // From the caret on, in the direction of the search.
+    int OccurrenceCount();
+
+    void InitIncrementalSearch(TRizoCommand command) override;
+    bool InIncrementalSearch() const { return incrementalText_.has_value(); }
+    // Appends to the text that is searched for, or with `remove` takes its last character off.
+    bool IncrementalSearch(std::string_view text, bool remove);
+    void DoneIncrementalSearch();
+
 private:
+    void StringFound(TRizoSearchScope scope, const TRect& match, bool caretToEnd);
+    int ReplaceMatches(TSearchRun& run, const TRect& first, bool all);
+    void SetIncrementalSearch(bool on);
+    bool FindIncremental(std::string_view text, TPoint from);
+    void FindNextIncremental();
     // Ends an incremental search unless it is the search that moves the caret.
     void CheckIncrementalSearch();
 
+    // What has been typed and found, while an incremental search is on.
+    std::optional<AnsiString> incrementalText_;
+
     // EditExport.cpp: the text with its highlighting, through an exporter.
 public:
+    // Of the selections only a stream is exported.
+    void SaveToFmtStream(TStream& stream, bool selectionOnly, TRizoExporterClass exporterClass);
+    // A failure keeps the file that was there, and the source's file name.
+    void SaveToFmtFile(std::string_view fileName, TRizoExporterClass exporterClass);
+
     TRizoProgressEvent OnFileLoad;
     TRizoProgressEvent OnFileSave;
+
+protected:
+    // `emptyLast`: the selection ends at this line's start.
+    virtual void NewFmtLine(TCustomRizoExporter& exporter, bool first, bool emptyLast);
+    virtual void SaveFmtString(TCustomRizoExporter& exporter, std::string_view text, TTokenWord style,
+                               const TCustomRizoZidezaObject* object);
+    // The index is the token word of the object's character.
+    virtual void SaveFmtObject(TCustomRizoExporter& /*exporter*/, int /*index*/) {}
+
+private:
+    void SaveFmtLines(TCustomRizoExporter& exporter, const TRect& range);
+    void SaveFmtRuns(TCustomRizoExporter& exporter, int line, TSpan columns);
 
     // EditPopups.cpp: the hint and the list that open beside the caret.
 public:

@@ -43,14 +43,15 @@ bool TRizoSearchSettings::Search(const TStrings& strings, TPoint& pos, int& len,
     const int lastLine = strings.GetCount() - 1;
     if (lastLine < 0)
         return false;
-    if (std::exchange(FirstSearch, false) && Origin == sgEntireScope)
+    const bool afresh = std::exchange(FirstSearch, false) && Origin == sgEntireScope;
+    if (afresh)
         pos = Direction == srForward ? TPoint{1, 0} : TPoint{Length(strings.Get(lastLine)), lastLine};
 
     TRizoMatcher matcher;
     if (RegularExpr && Rizosettings::OnGetGlobalFindRoutine)
         Rizosettings::OnGetGlobalFindRoutine(*this, matcher);
     if (RegularExpr && !matcher)
-        return SearchRegExpr(strings, pos, len, delimiters);
+        return SearchRegExpr(strings, pos, len, delimiters, afresh);
     return Rizostrings::SearchInStrings(TextToFind, strings, GetSearchParams(), delimiters, pos, len, matcher);
 }
 
@@ -63,9 +64,9 @@ TRizoSearchParams TRizoSearchSettings::GetSearchParams() const
     return params;
 }
 
-// An empty match would be found at the same place for ever, so the search steps over it.
+// An empty match would be found at the same place for ever, so the search steps over it, unless it starts `afresh`.
 bool TRizoSearchSettings::SearchRegExpr(const TStrings& strings, TPoint& pos, int& len,
-                                        const TCharSet& delimiters) const
+                                        const TCharSet& delimiters, bool afresh) const
 {
     TRizoRegExpr expression{TextToFind, CaseSensitive};
     const auto matcher = [&](std::string_view line, int& start, bool forward, int& length) {
@@ -73,12 +74,12 @@ bool TRizoSearchSettings::SearchRegExpr(const TStrings& strings, TPoint& pos, in
     };
 
     TPoint match = pos;
-    if (expression.EmptyLine())
+    if (!afresh && expression.EmptyLine())
         match.X += Direction == srForward ? 1 : -1;
     if (!Rizostrings::SearchInStrings(TextToFind, strings, GetSearchParams(), delimiters, match, len, matcher))
         return false;
 
-    if (Direction == srForward && len == 0 && match == pos) {
+    if (!afresh && Direction == srForward && len == 0 && match == pos) {
         const bool toNextLine = match.X >= Length(strings.Get(match.Y)) && match.Y + 1 < strings.GetCount();
         match = toNextLine ? TPoint{0, match.Y + 1} : TPoint{match.X + 1, match.Y};
     }

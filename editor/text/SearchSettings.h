@@ -53,7 +53,7 @@ public:
 
 private:
     TRizoSearchParams GetSearchParams() const;
-    bool SearchRegExpr(const TStrings& strings, TPoint& pos, int& len, const TCharSet& delimiters) const;
+    bool SearchRegExpr(const TStrings& strings, TPoint& pos, int& len, const TCharSet& delimiters, bool afresh) const;
 };
 
 namespace Rizosettings {

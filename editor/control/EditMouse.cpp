@@ -1,0 +1,228 @@
+// The mouse in the text: a press places the caret and then either selects or drags the selection.
+//
+// While the button is held, every move and every tick of a timer takes the caret to the text under the mouse. Outside
+// the window that scrolls, which brings new text under the mouse for the next tick.
+#include "editor/control/CustomEdit.h"
+#include "toolkit/controls/Screen.h"
+
+namespace {
+
+constexpr UINT kSelTimerInterval = 30; // milliseconds
+
+} // namespace
+
+void TCustomRizoEdit::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    const TWatched self{this};
+    TCustomControl::MouseDown(button, shift, x, y);
+    if (!self)
+        return;
+    DisableAutoCompleteTimer();
+    if (button != mbMiddle)
+        DisableSelTimer();
+
+    // Asked first: placing the caret may scroll other text under the mouse.
+    const TPoint pixel{x, y};
+    mouse_.Pixel = pixel;
+    pressedOnUrl_ = UrlAtPoint(pixel);
+    pressedOnGutter_ = MouseOnGutter(pixel);
+    const TMouseTrack fromOldCaret{seSel, GetCurrentPosition(), caretAtRowEnd_};
+    SetFocus();
+    if (self && CanFocus() && (button != mbRight || HasOption(eoMoveOnRightClick)))
+        SetPosByMouse(pixel);
+    if (!self || button != mbLeft || !NeedSelection())
+        return;
+
+    if (!shift.Contains(ssDouble))
+        StartTracking(pixel, shift, fromOldCaret);
+    else if (!pressedOnGutter_)
+        MarkLineOrWord();
+}
+
+void TCustomRizoEdit::StartTracking(TPoint pixel, TShiftState shift, const TMouseTrack& fromOldCaret)
+{
+    const bool onBlock = InsideBlock(GetCurrentPosition()) && HasOption(eoEnableDragging) && !GetReadOnly();
+    if (onBlock && shift.Contains(ssShift)) {
+        // The toolkit's drag begins with a release of the button, which is neither a click nor the selection's end.
+        mouse_.State = seWord;
+        pressedOnUrl_ = pressedOnGutter_ = false;
+        BeginDrag(false);
+        return;
+    }
+
+    const bool extending = shift.Contains(ssShift);
+    mouse_ = extending ? fromOldCaret : TMouseTrack{onBlock ? seDrag : seSel, GetCurrentPosition(), caretAtRowEnd_};
+    mouse_.Pixel = pixel;
+    mouse_.AltHeld = shift.Contains(ssAlt);
+    EnableSelTimer();
+    if (extending) {
+        mouse_.MoveTo(GetCurrentPosition());
+        SelectTo(GetCurrentPosition(), caretAtRowEnd_);
+    } else if (!onBlock) {
+        SetSelType(slNone);
+    }
+}
+
+void TCustomRizoEdit::MarkLineOrWord()
+{
+    mouse_.State = seWord;
+    if (HasOption(eoDblClickLine))
+        SelectLine();
+    else
+        MarkWord();
+}
+
+void TCustomRizoEdit::MouseMove(TShiftState shift, int x, int y)
+{
+    const TWatched self{this};
+    TCustomControl::MouseMove(shift, x, y);
+    if (!self)
+        return;
+    ShowLinkCursor(!mouse_.IsHeld() && UrlAtPoint({x, y}));
+    if (shift.Contains(ssLeft)) {
+        mouse_.Moved |= Change(mouse_.Pixel, TPoint{x, y});
+        mouse_.AltHeld = shift.Contains(ssAlt);
+        MouseSelect();
+    }
+}
+
+void TCustomRizoEdit::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
+{
+    const TWatched self{this};
+    TCustomControl::MouseUp(button, shift, x, y);
+    if (!self)
+        return;
+    const TPoint pixel{x, y};
+    const bool onUrl = std::exchange(pressedOnUrl_, false) && button == mbLeft;
+    const bool onGutter = std::exchange(pressedOnGutter_, false);
+    if (button == mbLeft)
+        FinishTracking(shift);
+
+    if (self && onUrl && UrlAtPoint(pixel)) {
+        ProcessUrl(PixelToTextPoint(pixel));
+    } else if (self && onGutter && MouseOnGutter(pixel)) {
+        const int line = PixelToTextPoint(pixel).Y;
+        GutterClick(line, GetGutterImageIndex(pixel, line));
+    }
+}
+
+void TCustomRizoEdit::FinishTracking(TShiftState shift)
+{
+    const TRizoSelState state = mouse_.State;
+    DisableSelTimer();
+    mouse_.State = seNone;
+    const bool keepSelection = state == seWord || (state == seSel && IsValidBlockPos(GetCurrentPosition())) ||
+                               (state == seDrag && MoveBlock(!shift.Contains(ssCtrl)));
+    if (!keepSelection)
+        SetSelType(slNone);
+}
+
+void TCustomRizoEdit::EnableSelTimer()
+{
+    if (HandleAllocated())
+        SetTimer(WindowHandle(), kSelTimer, kSelTimerInterval, nullptr);
+}
+
+void TCustomRizoEdit::DisableSelTimer()
+{
+    if (HandleAllocated())
+        KillTimer(WindowHandle(), kSelTimer);
+    if (mouse_.IsHeld()) {
+        mouse_.State = seNone;
+        Screen().SetCursor(crDefault);
+    }
+}
+
+bool TCustomRizoEdit::CheckEndOfLine(TPoint pixel)
+{
+    return PixelToTextPoint(pixel, true) != PixelToTextPoint(pixel, false);
+}
+
+TPoint TCustomRizoEdit::MouseToTextPoint(TPoint pixel)
+{
+    TPoint point = PixelToTextPoint(pixel, true);
+    // The source would take its last line, and open the fold that hides it.
+    if (point.Y >= LineCount() && InvisibleLines() && !HasOption(srBeyondEof))
+        point.Y = GetRow(GetLines().GetVisibleCount() - 1).Line;
+    return point;
+}
+
+void TCustomRizoEdit::SetPosByMouse(TPoint pixel)
+{
+    PlaceCaretByMouse(MouseToTextPoint(pixel), CheckEndOfLine(pixel));
+}
+
+// The selection stays: whether it is dropped, extended or dragged is decided afterwards.
+void TCustomRizoEdit::PlaceCaretByMouse(TPoint point, bool atRowEnd)
+{
+    const CounterGuard keepSelection{blockOpCount_};
+    const CounterGuard keepRowEnd{mousePosLock_};
+    keptColumn_.reset();
+    caretAtRowEnd_ = atRowEnd;
+    SetCurrentPosition(point);
+    // The side of a cut may be all that has changed.
+    UpdateCaret();
+}
+
+void TCustomRizoEdit::MouseSelect()
+{
+    if (!mouse_.IsHeld())
+        return;
+    // Another window has taken the mouse, and the release may never come. If it does, it is to change nothing.
+    if (!GetMouseCapture()) {
+        DisableSelTimer();
+        mouse_.State = seWord;
+        return;
+    }
+
+    const TPoint point = MouseToTextPoint(mouse_.Pixel);
+    if (!mouse_.Moved || !mouse_.MoveTo(point))
+        return;
+    if (mouse_.State == seSel) {
+        SelectTo(point, CheckEndOfLine(mouse_.Pixel));
+    } else {
+        SetPosByMouse(mouse_.Pixel);
+        Screen().SetCursor(InsideBlock(GetCurrentPosition()) ? crNoDrop : DragCursor);
+    }
+}
+
+void TCustomRizoEdit::SelectTo(TPoint point, bool atRowEnd)
+{
+    TRizoSelType type = mouse_.AltHeld ? slBlock : slStream;
+    CheckSelType(type);
+    // The keyboard works while the button is held, and may have taken the anchor's line away.
+    if (mouse_.Anchor.Y >= LineCount() && !HasOption(srBeyondEof))
+        mouse_.Anchor = GetTextEnd();
+    if (HasOption(eoWordSelection) && type == slStream)
+        point = mouse_.SnapToWord(GetEditSource());
+
+    const CounterGuard keepSelection{blockOpCount_};
+    const CounterGuard keepRowEnd{mousePosLock_};
+    const SourceUpdate update{GetEditSource(), oprOther};
+    SelectBlock(
+        slNone, type, mouse_.Anchor, [&] { PlaceCaretByMouse(point, atRowEnd); }, mouse_.AnchorAtRowEnd);
+    // The caret may be there already, and the new selection has to be reported all the same.
+    GetEditSource().IncludeState(csPositionChanged);
+}
+
+bool TCustomRizoEdit::MoveBlock(bool move)
+{
+    TPoint target = GetCurrentPosition();
+    if (GetReadOnly() || !HasSelection() || InsideBlock(target))
+        return false;
+    const TRizoSelType type = GetSelType();
+    TStringList block;
+    block.Assign(SelStrings);
+
+    const CounterGuard keepSelection{blockOpCount_};
+    const CounterGuard exactPlace{wrapNavigating_};
+    // One update is one step of undo.
+    const SourceUpdate update{GetEditSource(), oprInsertBlock};
+    if (move) {
+        const ValueGuard track{trackedPoints_[0], &target};
+        DeleteBlock();
+        SetCurrentPosition(target);
+    }
+    PasteStrings(block, type);
+    return true;
+}
