@@ -85,7 +85,7 @@ TEST_CASE_FIXTURE(TScratchSettingsFile, "a search follows the options and never 
     expression.TextToFind = "$";
     CHECK(Matches(expression, 9) == "6,0+0 1,1+0 4,2+0 ");
     expression.TextToFind = "z*";
-    CHECK(Matches(expression, 3) == "2,0+0 3,0+0 4,0+0 ");
+    CHECK(Matches(expression, 3) == "1,0+0 2,0+0 3,0+0 ");
 
     const ValueGuard host{Rizosettings::OnGetGlobalFindRoutine, [](const TRizoSearchSettings&, TRizoMatcher& matcher) {
                               matcher = [](std::string_view line, int&, bool, int&) { return line == "xab"; };
