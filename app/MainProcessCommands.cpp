@@ -51,7 +51,8 @@ std::vector<TMyProcess> CopyProcesses(const TListView& list, const std::function
         if (const TListItem& item = list.GetItem(index); wanted(item))
             processes.push_back(*static_cast<const TMyProcess*>(item.Data));
     }
-    std::ranges::stable_partition(processes, [](const auto& process) { return process.pid != GetCurrentProcessId(); });
+    std::stable_partition(processes.begin(), processes.end(),
+                          [](const TMyProcess& process) { return process.pid != GetCurrentProcessId(); });
     return processes;
 }
 

@@ -79,10 +79,20 @@ double ViewerMemory(std::size_t blockSize)
     return static_cast<double>(HeapInUse() - before);
 }
 
+double MemoryGrowth()
+{
+    return BestRatio([] { return ViewerMemory(256 * kMegabyte); }, [] { return ViewerMemory(kMegabyte); });
+}
+
+// Both processes above have as many addresses, so this is the figure that would show something kept for each row.
+double MemoryShare()
+{
+    constexpr double kAllowance = 2048.0 * kMegabyte / 10'000;
+    return ViewerMemory(kMegabyte) / kAllowance;
+}
+
 const Figure kSearch{"search through the memory viewer / the search alone", 1.2, SearchRatio};
-const Figure kMemory{"memory viewer's heap, 1 GB in the process / 1 MB", 1.1, [] {
-                         return BestRatio([] { return ViewerMemory(1024 * kMegabyte); },
-                                          [] { return ViewerMemory(kMegabyte); });
-                     }};
+const Figure kGrowth{"memory viewer's heap, 256 MB shown / 1 MB shown", 1.1, MemoryGrowth};
+const Figure kShare{"memory viewer's heap / a ten-thousandth of the address space", 1, MemoryShare};
 
 } // namespace

@@ -79,6 +79,12 @@ TEST_CASE_FIXTURE(TCommandsFixture, "commands: Del ends the process that it aske
     ClickOn(Find<TButton>("TerminateBtn"));
     CHECK(First.WaitForExit());
     CHECK(Second.Allocate(1) != nullptr);
+
+    TurnTo("TreeTab");
+    Tree().SetSelected(NodeOf(Second.Pid()));
+    Tree().SetFocus();
+    PressKey(VK_DELETE);
+    CHECK(Second.WaitForExit());
 }
 
 TEST_CASE_FIXTURE(TCommandsFixture, "commands: a selection is ended whole, though one of it goes during the question")
@@ -182,6 +188,22 @@ TEST_CASE_FIXTURE(TCommandsFixture, "commands: with nothing selected on the acti
     CHECK(GetPriorityClass(First.Handle()) == NORMAL_PRIORITY_CLASS);
 }
 
+TEST_CASE_FIXTURE(TCommandsFixture, "commands: the idle process has no pop-up menu, and its tree is not ended")
+{
+    Table.emplace().Add(0, L"Idle");
+    Table->Add(First.Pid(), L"System", 0);
+    Tick();
+    const TWhen opened{IsMenuOpen, EndMenu};
+    ClickAt(List(), List().ItemRect(*ItemOf(0)).TopLeft() + TPoint{30, 4}, mbRight);
+    CHECK(MainForm->GetProcess()->pid == 0);
+    CHECK(!opened.HasRun());
+    CHECK(!Find<TButton>("TerminateBtn").GetEnabled());
+
+    PressKey(VK_DELETE, {ssCtrl});
+    CHECK(TakeMessages().back() == "Ошибка при завершении дерева процессов");
+    CHECK(First.Allocate(1) != nullptr);
+}
+
 TEST_CASE_FIXTURE(TCommandsFixture, "commands: the pop-up menu shows the priority, and closes when its process ends")
 {
     Select(First.Pid());
@@ -227,7 +249,8 @@ TEST_CASE_FIXTURE(TCommandsFixture, "commands: privileges are set only when one 
     CHECK(TakeMessages().empty());
 }
 
-TEST_CASE_FIXTURE(TCommandsFixture, "commands: the working set is emptied and changed, but not that of an ended process")
+TEST_CASE_FIXTURE(TCommandsFixture,
+                  "commands: the working set is emptied and changed, but not that of an ended process")
 {
     using TLimits = std::pair<SIZE_T, SIZE_T>;
     std::vector<TLimits> set;
