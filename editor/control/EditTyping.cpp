@@ -114,7 +114,7 @@ void TCustomRizoEdit::InsertStr(TRizoCommand command)
 
 void TCustomRizoEdit::DeleteStr(TRizoCommand command)
 {
-    if (command == cmdLeft && InIncrementalSearch()) {
+    if (command == cmdLeft && InIncrementalSearch() && !incrementalText_->empty()) {
         IncrementalSearch({}, true);
         return;
     }

@@ -15,6 +15,7 @@ TEST_CASE_FIXTURE(TTypist, "marking and rewriting blocks")
         {"a\t[b\n\n\tc|]\td", "<Del>", "a\t|\td", {srUseTab}},
         {"a~[~~\nb|]c", "<Del>", "a |c"},
         {"[ab]c|", "<C-K><C>", "abc[ab|]", {}, {eoPersistentBlocks}},
+        {"[ab]c|", "<C-K><V>", "c[ab|]", {}, {eoPersistentBlocks}},
 
         {"[a\n\nb\n|]c", "<C-S-I>", "[  a\n\n  b\n|]c"},
         {"[|   a\n b]c", "<C-S-U>", "[ a\nb|]c"},

@@ -43,6 +43,8 @@ TEST_CASE_FIXTURE(TTypist, "the deleting keys")
         {"a~~|\ncd", "<Del>", "a  |cd"},
         {"a[b|]c\nd", "<C-Y>", "a|c\nd"},
         {"[a]b|c", "<Back>", "[a|]c", {}, {eoPersistentBlocks}},
+        // A match that is selected is not what Backspace takes off.
+        {"|x ab", "<C-E>ab<Back><Esc><End>", "x ab|", {}, {eoSelectFoundText}},
 
         {"one two|", "<C-Back>", "one |"},
         {"one two|", "<C-Back>", "one |", {}, {eoEnableSelection}},
