@@ -63,6 +63,18 @@ TEST_CASE_FIXTURE(TEditFixture, "The window follows the caret no further than it
     CHECK(Edit.GetWindowLine() == 7);
 }
 
+TEST_CASE_FIXTURE(TEditFixture, "A bookmark out of sight is brought to the middle of the window")
+{
+    SetText(NumberedLines(100));
+    Edit.SetOptions({eoCenterOnBookmark});
+    Source.SetLineBookMark(50, 1);
+    Source.SetLineBookMark(53, 2);
+    for (const int number : {1, 2}) {
+        Source.GoToBookmark(number);
+        CHECK(Edit.GetWindowLine() == 46);
+    }
+}
+
 TEST_CASE_FIXTURE(TEditFixture, "The caret goes with HideCaret and comes back, also in a window made anew")
 {
     CHECK(HasCaret(Edit));

@@ -3,6 +3,7 @@
 #include "tests/support/GuiFixture.h"
 #include "toolkit/controls/ComboBox.h"
 #include "toolkit/controls/StatusBar.h"
+#include "toolkit/system/Clipboard.h"
 #include "toolkit/system/Resources.h"
 
 namespace {
@@ -76,4 +77,34 @@ TEST_CASE_FIXTURE(TViewerFixture, "The viewer highlights C")
     };
     for (const auto& [text, letters] : cases)
         CHECK(Highlight(text) == letters);
+}
+
+TEST_CASE_FIXTURE(TViewerFixture, "In the viewer one can move, select, copy and search, but not type")
+{
+    Viewer.ESource->GetStrings().SetText(AnsiString(100, '\n') + "int needle;");
+    const AnsiString loaded = Viewer.ESource->GetStrings().GetText();
+    ShowActive(Viewer);
+    PressKey(VK_TAB);
+    REQUIRE(Viewer.ECode->Focused());
+
+    PressKey(VK_DOWN);
+    PressKey(VK_RIGHT);
+    CHECK(Status() == "2 : 2");
+    PressKey(VK_NEXT);
+    CHECK(Viewer.ECode->GetWindowLine() > 0);
+
+    PressKey('E', {ssCtrl});
+    TypeText("nee");
+    CHECK(Status() == "101 : 5");
+    PressKey(VK_ESCAPE);
+    PressKey(VK_HOME);
+    PressKey(VK_END, {ssShift});
+    PressKey('C', {ssCtrl});
+    CHECK(TClipboard{Viewer.GetHandle()}.GetText() == "int needle;");
+
+    for (const WORD key : {VK_DELETE, VK_BACK, VK_RETURN, VK_TAB})
+        PressKey(key);
+    PressKey('V', {ssCtrl});
+    TypeText("x");
+    CHECK(Viewer.ESource->GetStrings().GetText() == loaded);
 }
