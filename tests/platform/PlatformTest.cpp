@@ -23,6 +23,13 @@ TEST_CASE("literals and the system agree on code page 1251")
     CHECK(std::wstring_view{wide} == L"Ёж");
 }
 
+TEST_CASE("a file can have a Russian name")
+{
+    const char name[] = R"(C:\Ёж.txt)";
+    CHECK(CloseHandle(CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr)));
+    CHECK(DeleteFileA(name));
+}
+
 TEST_CASE("a second process can be started, read, patched and ended")
 {
     TChildProcess child;
