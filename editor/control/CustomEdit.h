@@ -160,6 +160,7 @@ private:
     void UnbindSource();
     void FollowUpdate(const TSourceChange& change);
     void FollowText(const TSourceChange& change);
+    void KeepSelectionInText();
     void FollowCaret(const TSourceChange& change);
     void FollowParser();
     void ParseAhead(int lines);

@@ -165,6 +165,19 @@ void TCustomRizoEdit::FollowText(const TSourceChange& change)
     Pages.RemoveExtraPages();
     InvalidateLines(first, rowsMoved ? MaxInt : last);
     CheckWindowLine(true);
+    KeepSelectionInText();
+}
+
+// A column block does not follow the text, and no selection follows a change made directly to the lines.
+void TCustomRizoEdit::KeepSelectionInText()
+{
+    const TRect rect = selection_.Rect;
+    if (rect.Bottom < LineCount() || rect.Bottom == MaxInt || HasOption(srBeyondEof))
+        return;
+    if (selection_.Type == slBlock)
+        SetSelRect({rect.Left, rect.Top, rect.Right, LineCount() - 1});
+    else if (rect.Bottom > LineCount())
+        SetSelRect(TextRange(selection_.Start(), GetTextEnd()));
 }
 
 void TCustomRizoEdit::FollowCaret(const TSourceChange& change)

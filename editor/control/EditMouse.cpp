@@ -157,7 +157,6 @@ void TCustomRizoEdit::PlaceCaretByMouse(TPoint point, bool atRowEnd)
 {
     const CounterGuard keepSelection{blockOpCount_};
     const CounterGuard keepRowEnd{mousePosLock_};
-    keptColumn_.reset();
     caretAtRowEnd_ = atRowEnd;
     SetCurrentPosition(point);
     // The side of a cut may be all that has changed.
@@ -215,13 +214,12 @@ bool TCustomRizoEdit::MoveBlock(bool move)
     block.Assign(SelStrings);
 
     const CounterGuard keepSelection{blockOpCount_};
-    const CounterGuard exactPlace{wrapNavigating_};
     // One update is one step of undo.
     const SourceUpdate update{GetEditSource(), oprInsertBlock};
     if (move) {
         const ValueGuard track{trackedPoints_[0], &target};
         DeleteBlock();
-        SetCurrentPosition(target);
+        PlaceCaret(target);
     }
     PasteStrings(block, type);
     return true;

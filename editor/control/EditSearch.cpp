@@ -247,7 +247,8 @@ bool TCustomRizoEdit::IncrementalSearch(std::string_view text, bool remove)
 void TCustomRizoEdit::FindNextIncremental()
 {
     const AnsiString text = incrementalText_.value_or("");
-    const TPoint pastMatch = SearchSettings().Direction == srForward ? searchRect_.BottomRight() : searchRect_.TopLeft();
+    const TPoint pastMatch =
+        SearchSettings().Direction == srForward ? searchRect_.BottomRight() : searchRect_.TopLeft();
     if (!FindIncremental(text, searchRect_ != TRect{} ? pastMatch : GetCurrentPosition()))
         ReportNotFound(text);
 }

@@ -108,8 +108,12 @@ int TCustomRizoEdit::GetTabIndent(bool indent)
 
 void TCustomRizoEdit::InsertStr(TRizoCommand command)
 {
-    if (command == cmdInsertLine)
-        GetEditSource().BreakString();
+    if (command != cmdInsertLine)
+        return;
+    const SourceUpdate update{GetEditSource(), oprBreak};
+    GetEditSource().BreakString();
+    // The blanks before the caret have gone, and the options may not let it stay beyond the line's end.
+    PlaceCaret(GetCurrentPosition());
 }
 
 void TCustomRizoEdit::DeleteStr(TRizoCommand command)

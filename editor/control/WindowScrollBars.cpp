@@ -15,6 +15,14 @@ Function* FindEntry(const char* name)
 
 #define FLAT_ENTRY(name) FindEntry<decltype(name)>(#name)
 
+// The bars are set after every edit, mostly to what they show already, and drawing one takes longer than the edit.
+bool IsShown(const SCROLLINFO& wanted, const SCROLLINFO& shown)
+{
+    return ((wanted.fMask & SIF_RANGE) == 0 || (wanted.nMin == shown.nMin && wanted.nMax == shown.nMax)) &&
+           ((wanted.fMask & SIF_PAGE) == 0 || wanted.nPage == shown.nPage) &&
+           ((wanted.fMask & SIF_POS) == 0 || (wanted.nPos == shown.nPos && wanted.nPos == shown.nTrackPos));
+}
+
 } // namespace
 
 void TWindowScrollBars::MakeFlat(HWND window)
@@ -47,5 +55,5 @@ void TWindowScrollBars::Write(HWND window, int bar, SCROLLINFO info) const
     if (AreFlat())
         FLAT_ENTRY(FlatSB_SetScrollInfo)(window, bar, &info, TRUE);
     else if (window != nullptr)
-        SetScrollInfo(window, bar, &info, TRUE);
+        SetScrollInfo(window, bar, &info, !IsShown(info, Read(window, bar)));
 }

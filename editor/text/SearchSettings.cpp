@@ -65,8 +65,8 @@ TRizoSearchParams TRizoSearchSettings::GetSearchParams() const
 }
 
 // An empty match would be found at the same place for ever, so the search steps over it, unless it starts `afresh`.
-bool TRizoSearchSettings::SearchRegExpr(const TStrings& strings, TPoint& pos, int& len,
-                                        const TCharSet& delimiters, bool afresh) const
+bool TRizoSearchSettings::SearchRegExpr(const TStrings& strings, TPoint& pos, int& len, const TCharSet& delimiters,
+                                        bool afresh) const
 {
     TRizoRegExpr expression{TextToFind, CaseSensitive};
     const auto matcher = [&](std::string_view line, int& start, bool forward, int& length) {

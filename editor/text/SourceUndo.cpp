@@ -67,6 +67,8 @@ void TCustomRizoEditSource::Replay(TRizoUndoList& from, TRizoUndoList& to)
         more = !from.IsEmpty() && (from.GetLast().Locked || (from.GetLast().GroupOperation == group &&
                                                              (!record.First || HasOption(srGroupUndo))));
     }
+    // The caret may have stood on trailing blanks, which went when it left their line.
+    PlaceCaret(Confine(caret_));
 }
 
 void TCustomRizoEditSource::ProcessUndo(const TRizoUndoRecord& record)
