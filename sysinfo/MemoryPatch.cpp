@@ -39,16 +39,16 @@ TWritableRange::~TWritableRange()
 
 bool TWritableRange::MakeWritable(void* page)
 {
-    MEMORY_BASIC_INFORMATION region{};
-    if (VirtualQueryEx(process_, page, &region, sizeof region) == 0)
+    const auto region = QueryRegion(process_, reinterpret_cast<std::uintptr_t>(page));
+    if (!region)
         return false;
-    if (region.State != MEM_COMMIT) {
+    if (region->State != MEM_COMMIT) {
         SetLastError(ERROR_INVALID_ADDRESS);
         return false;
     }
 
-    const DWORD wanted = WritableProtection(region.Protect);
-    if (wanted == region.Protect)
+    const DWORD wanted = WritableProtection(region->Protect);
+    if (wanted == region->Protect)
         return true;
     DWORD former = 0;
     if (!VirtualProtectEx(process_, page, kPageSize, wanted, &former))

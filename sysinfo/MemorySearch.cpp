@@ -42,15 +42,16 @@ struct TSearch
 
 std::optional<std::uintptr_t> TSearch::ScanAddressSpace()
 {
-    auto address = reinterpret_cast<std::uintptr_t>(Start);
-    MEMORY_BASIC_INFORMATION region{};
-    while (!*Stop && VirtualQueryEx(Process, ToPointer(address), &region, sizeof region) != 0) {
-        const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(region.BaseAddress) + region.RegionSize;
-        if (region.State != MEM_COMMIT)
+    for (auto address = reinterpret_cast<std::uintptr_t>(Start); !*Stop;) {
+        const auto region = QueryRegion(Process, address);
+        const auto end = region ? AddressAfter(*region) : std::nullopt;
+        if (!end)
+            break;
+        if (region->State != MEM_COMMIT)
             Matcher.Reset();
-        else if (const auto hit = ScanRegion(address, end, IsReadable(region)))
+        else if (const auto hit = ScanRegion(address, *end, IsReadable(*region)))
             return hit;
-        address = end;
+        address = *end;
     }
     return std::nullopt;
 }

@@ -23,11 +23,38 @@ constexpr TProtectionName kProtectionNames[] = {
     {PAGE_EXECUTE_WRITECOPY, "ExecuteWrCopy"},
 };
 
+bool ReadWithinPage(HANDLE process, std::uintptr_t address, std::span<BYTE> buffer)
+{
+    const auto region = QueryRegion(process, address);
+    if (!region)
+        return false;
+    if (!IsReadable(*region)) {
+        SetLastError(ERROR_NOACCESS);
+        return false;
+    }
+    return ReadRemote(process, address, buffer.data(), buffer.size());
+}
+
 } // namespace
 
 UniqueHandle OpenProcessForReading(DWORD pid)
 {
     return UniqueHandle{OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid)};
+}
+
+std::optional<MEMORY_BASIC_INFORMATION> QueryRegion(HANDLE process, std::uintptr_t address)
+{
+    MEMORY_BASIC_INFORMATION region{};
+    if (VirtualQueryEx(process, reinterpret_cast<const void*>(address), &region, sizeof region) == 0)
+        return std::nullopt;
+    return region;
+}
+
+std::optional<std::uintptr_t> AddressAfter(const MEMORY_BASIC_INFORMATION& region)
+{
+    const auto base = reinterpret_cast<std::uintptr_t>(region.BaseAddress);
+    const std::uintptr_t end = base + region.RegionSize;
+    return end > base ? std::optional{end} : std::nullopt;
 }
 
 bool IsReadable(const MEMORY_BASIC_INFORMATION& region)
@@ -46,9 +73,7 @@ std::span<BYTE> ReadAvailable(HANDLE process, std::uintptr_t address, std::span<
     while (filled < buffer.size()) {
         const std::uintptr_t next = address + filled;
         const size_t size = std::min<size_t>(buffer.size() - filled, kPageSize - next % kPageSize);
-        MEMORY_BASIC_INFORMATION region{};
-        if (VirtualQueryEx(process, reinterpret_cast<const void*>(next), &region, sizeof region) == 0 ||
-            !IsReadable(region) || !ReadRemote(process, next, &buffer[filled], size))
+        if (!ReadWithinPage(process, next, buffer.subspan(filled, size)))
             break;
         filled += size;
     }
@@ -61,11 +86,13 @@ BOOL EnumMemRegions(DWORD pid, PFNENUMMEM callback, void* param)
     if (!process)
         return FALSE;
 
-    MEMORY_BASIC_INFORMATION region{};
-    for (std::uintptr_t address = 0;
-         VirtualQueryEx(process.get(), reinterpret_cast<const void*>(address), &region, sizeof region) != 0;
-         address += region.RegionSize)
-        callback(&region, param);
+    for (std::optional<std::uintptr_t> address = 0; address;) {
+        const auto region = QueryRegion(process.get(), *address);
+        if (!region)
+            break;
+        callback(&*region, param);
+        address = AddressAfter(*region);
+    }
     return TRUE;
 }
 

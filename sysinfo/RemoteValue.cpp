@@ -55,7 +55,7 @@ AnsiString Character(TRemoteValue place)
     return Format("0x%02X (char%s)", code, Glyph(code));
 }
 
-// Many compilers have no type of its own for a wide character.
+// In many programs a wide character is merely an unsigned 16-bit number.
 AnsiString Word(TRemoteValue place)
 {
     const auto code = place.Read<WORD>();

@@ -66,10 +66,10 @@ class TObjectSecurityInfo final : public ISecurityInformation
 {
 public:
     TObjectSecurityInfo(HANDLE object, std::string_view name, std::span<const AccessRight> rights)
-        : object_{object}, name_{AnsiToWide(name.substr(0, MAX_PATH - 1))}
+        : hObject{object}, ObjectName{AnsiToWide(name.substr(0, MAX_PATH - 1))}
     {
         for (const AccessRight& right : rights)
-            accesses_.push_back({nullptr, right.AccessMask, right.Name, SI_ACCESS_GENERAL | SI_ACCESS_SPECIFIC});
+            psi.push_back({nullptr, right.AccessMask, right.Name, SI_ACCESS_GENERAL | SI_ACCESS_SPECIFIC});
     }
 
     STDMETHODIMP QueryInterface(REFIID id, void** result) override
@@ -83,11 +83,11 @@ public:
         return S_OK;
     }
 
-    STDMETHODIMP_(ULONG) AddRef() override { return ++references_; }
+    STDMETHODIMP_(ULONG) AddRef() override { return ++m_cRef; }
 
     STDMETHODIMP_(ULONG) Release() override
     {
-        const ULONG left = --references_;
+        const ULONG left = --m_cRef;
         if (left == 0)
             delete this;
         return left;
@@ -97,7 +97,7 @@ public:
     {
         *info = {.dwFlags = SI_EDIT_ALL | SI_ADVANCED | SI_NO_ACL_PROTECT | SI_PAGE_TITLE,
                  .hInstance = GetModuleHandleA(nullptr),
-                 .pszObjectName = name_.data(),
+                 .pszObjectName = ObjectName.data(),
                  .pszPageTitle = title_.data()};
         return S_OK;
     }
@@ -105,11 +105,11 @@ public:
     STDMETHODIMP GetSecurity(SECURITY_INFORMATION requested, PSECURITY_DESCRIPTOR* result, BOOL) override
     {
         DWORD size = 0;
-        if (_GetKernelObjectSecurity(object_, requested, nullptr, 0, &size) ||
+        if (_GetKernelObjectSecurity(hObject, requested, nullptr, 0, &size) ||
             GetLastError() != ERROR_INSUFFICIENT_BUFFER)
             return E_FAIL;
         UniqueResource<HLOCAL, LocalFree> descriptor{LocalAlloc(LPTR, size)};
-        if (!descriptor || !_GetKernelObjectSecurity(object_, requested, descriptor.get(), size, &size))
+        if (!descriptor || !_GetKernelObjectSecurity(hObject, requested, descriptor.get(), size, &size))
             return E_FAIL;
         *result = descriptor.release(); // the editor frees it
         return S_OK;
@@ -117,16 +117,16 @@ public:
 
     STDMETHODIMP SetSecurity(SECURITY_INFORMATION changed, PSECURITY_DESCRIPTOR descriptor) override
     {
-        return _SetKernelObjectSecurity(object_, changed, descriptor) ? S_OK : E_FAIL;
+        return _SetKernelObjectSecurity(hObject, changed, descriptor) ? S_OK : E_FAIL;
     }
 
     STDMETHODIMP GetAccessRights(const GUID* objectType, DWORD, PSI_ACCESS* accesses, ULONG* count,
                                  ULONG* defaultIndex) override
     {
-        for (SI_ACCESS& access : accesses_)
+        for (SI_ACCESS& access : psi)
             access.pguid = objectType;
-        *accesses = accesses_.data();
-        *count = accesses_.size();
+        *accesses = psi.data();
+        *count = psi.size();
         *defaultIndex = 0;
         return S_OK;
     }
@@ -145,11 +145,11 @@ public:
 private:
     ~TObjectSecurityInfo() = default;
 
-    ULONG references_ = 0;
-    HANDLE object_;
-    std::wstring name_;
+    ULONG m_cRef = 0;
+    HANDLE hObject;
+    std::wstring ObjectName;
     std::wstring title_ = L"Параметры безопасности объекта";
-    std::vector<SI_ACCESS> accesses_;
+    std::vector<SI_ACCESS> psi;
 };
 
 BOOL RunEditor(HWND owner, HANDLE object, std::string_view name, std::span<const AccessRight> rights)

@@ -13,7 +13,8 @@
 
 namespace {
 
-// The room for the stacks of one thread. Its limit ends a listing of variables that nest without measure.
+// The buffer for the stacks of one thread is doubled until they fit, but only so far: large structures that hold
+// large structures could fill any.
 constexpr std::size_t kFirstStacksSize = 0x10000;
 constexpr std::size_t kMaxStacksSize = 0x400000;
 constexpr std::size_t kClosingRuleLength = 96;

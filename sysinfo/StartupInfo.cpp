@@ -7,8 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
-#include <string_view>
 #include <utility>
 
 namespace {
@@ -85,22 +85,16 @@ bool MakesSense(const RTL_USER_PROCESS_PARAMETERS& parameters)
            parameters.CurrentDirectory.Length / sizeof(WCHAR) < MAX_PATH && parameters.Environment % sizeof(WCHAR) == 0;
 }
 
-bool ReadIfReadable(HANDLE process, std::uintptr_t address, WCHAR* buffer, size_t size)
+bool ReadCharacters(HANDLE process, std::uintptr_t address, std::span<WCHAR> characters)
 {
-    MEMORY_BASIC_INFORMATION region{};
-    if (VirtualQueryEx(process, reinterpret_cast<const void*>(address), &region, sizeof region) == 0)
-        return false;
-    if (!IsReadable(region)) {
-        SetLastError(ERROR_NOACCESS);
-        return false;
-    }
-    return ReadRemote(process, address, buffer, size);
+    const std::span bytes{reinterpret_cast<BYTE*>(characters.data()), characters.size_bytes()};
+    return ReadAvailable(process, address, bytes).size() == bytes.size();
 }
 
 bool ReadText(HANDLE process, const TRemoteString& remote, AnsiString& text)
 {
     std::wstring wide(remote.Length / sizeof(WCHAR), L'\0');
-    if (!wide.empty() && !ReadIfReadable(process, remote.Buffer, wide.data(), remote.Length))
+    if (!ReadCharacters(process, remote.Buffer, wide))
         return false;
     // A process that splits its command line in place leaves terminators within the length.
     text = WideToAnsi(wide.substr(0, wide.find(L'\0')));
@@ -121,12 +115,12 @@ bool ReadEnvironment(HANDLE process, std::uintptr_t start, std::vector<AnsiStrin
     std::wstring entry;
     WCHAR page[kPageSize / sizeof(WCHAR)];
     for (size_t offset = 0; offset < kMaxEnvironmentSize;) {
-        const size_t size = kPageSize - (start + offset) % kPageSize;
-        if (!ReadIfReadable(process, start + offset, page, size))
+        const std::span piece{page, (kPageSize - (start + offset) % kPageSize) / sizeof(WCHAR)};
+        if (!ReadCharacters(process, start + offset, piece))
             return offset > 0;
-        offset += size;
+        offset += piece.size_bytes();
 
-        for (const WCHAR character : std::wstring_view{page, size / sizeof(WCHAR)}) {
+        for (const WCHAR character : piece) {
             if (character != L'\0')
                 entry += character;
             else if (entry.empty())

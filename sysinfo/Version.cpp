@@ -85,13 +85,14 @@ std::uint64_t JoinVersion(DWORD high, DWORD low)
 
 } // namespace
 
-CModuleVersion::CModuleVersion(const char* fileName)
+bool CModuleVersion::Init(const char* fileName)
 {
     TVersionBlock block;
     if (!block.Load(fileName))
-        return;
+        return false;
     vsFileInfo = block.QueryRecord<VS_FIXEDFILEINFO>("\\").value_or(vsFileInfo);
     tTransl = block.FirstTranslation().value_or(tTransl);
+    return vsFileInfo.dwSignature == static_cast<DWORD>(VS_FFI_SIGNATURE);
 }
 
 std::uint64_t CModuleVersion::GetFileVersion() const

@@ -15,9 +15,9 @@ struct TRANSLATION
 class CModuleVersion
 {
 public:
-    explicit CModuleVersion(const char* fileName);
+    explicit CModuleVersion(const char* fileName) : bOk{Init(fileName)} {}
 
-    explicit operator bool() const { return vsFileInfo.dwSignature == static_cast<DWORD>(VS_FFI_SIGNATURE); }
+    explicit operator bool() const { return bOk; }
 
     std::uint64_t GetFileVersion() const;
     std::uint64_t GetProductVersion() const;
@@ -26,11 +26,16 @@ public:
     DWORD GetFlags() const { return vsFileInfo.dwFileFlags; }
     TRANSLATION GetTranslation() const { return tTransl; }
 
+protected:
+    // True when the fixed part is there and carries its signature.
+    bool Init(const char* fileName);
+
 private:
     static constexpr WORD kDefaultCodePage = 1252;
 
     VS_FIXEDFILEINFO vsFileInfo{};
     TRANSLATION tTransl{LANG_NEUTRAL, kDefaultCodePage};
+    bool bOk; // last, since its initialiser fills the others
 };
 
 // Gives one string value of the first translation, cut to fit; "VersionLanguage" gives that language's name.

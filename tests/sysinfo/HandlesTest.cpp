@@ -150,7 +150,7 @@ TEST_CASE("handles: a file whose name never comes keeps its other fields")
     TRecords records;
     CHECK(GetProcessHandles(child.Pid(), records));
     CHECK(Describe(Find(records, child.Facts().File)) == "File:");
-    CHECK(Describe(Find(records, child.Facts().NamedEvent)) != "Event:");
+    CHECK(Describe(Find(records, child.Facts().NamedEvent)) == Format("Event:%s", &child.Facts().EventName[0]));
 }
 
 TEST_CASE("handles: the object list is joined with the handle table")

@@ -77,6 +77,17 @@ TEST_CASE("the regions of a process cover its address space, each with its prote
     CHECK(knownPages == "2 Read/Write;1 Read Only;1 No Access;1 N/A;");
 }
 
+TEST_CASE("a walk of regions does not wrap around at 4 GB")
+{
+    const auto after = [](DWORD base, DWORD size) {
+        return AddressAfter({.BaseAddress = ULongToPtr(base), .RegionSize = size});
+    };
+    CHECK(after(0, 0x7FFE0000) == 0x7FFE0000U);
+    CHECK_FALSE(after(0x7FFF0000, 0x80010000));
+    CHECK_FALSE(after(0x7FFF0000, 0xF0000000));
+    CHECK_FALSE(after(0x7FFF0000, 0));
+}
+
 TEST_CASE_FIXTURE(TSearchFixture, "a search finds the marker across a page border, and in another case when asked")
 {
     BYTE* const marker = Target.Facts().Marker;

@@ -65,8 +65,10 @@ TEST_CASE_FIXTURE(TStartupFixture, "no length or pointer in the parameters block
     CHECK_FALSE(Read());
     CHECK(CommandLine == Target.CommandLine());
 
-    Damage(kCommandLine + kTextAddress, Target.Facts().ReservedPage);
+    // Only its first character can be read.
+    Damage(kCommandLine + kTextAddress, Target.Facts().NoAccessPage - sizeof(WCHAR));
     CHECK_FALSE(Read());
+    CHECK(GetLastError() == ERROR_NOACCESS);
     CHECK(CommandLine.empty());
 
     // Longer than its buffer; odd; as long as no directory can be.
