@@ -10,6 +10,9 @@ namespace {
 
 constexpr std::string_view kCount = "Count";
 
+// An item of a collection may have no value to store, so it takes a long run of missing items to prove a count wrong.
+constexpr int kLongestGap = 100;
+
 AnsiString ItemKey(int index)
 {
     return Format("Item%d", index);
@@ -183,7 +186,7 @@ void TPropsStorage::LoadObject(TPersistent& object, std::string_view itemName)
         ForEachNested(object, Section, Format("%s_", itemName), &TPropsStorage::LoadAnyProperty);
 }
 
-// A count may be damaged, so here and in a collection the first item that isn't there ends the list.
+// The count may be damaged, so the first line that isn't there ends the list.
 void TPropsStorage::LoadStrings(TStrings& strings, std::string_view section)
 {
     const auto count = ReadCount(section);
@@ -206,11 +209,14 @@ void TPropsStorage::LoadCollection(TCollection& collection, std::string_view sec
         return;
     const UpdateGuard update{collection};
     collection.Clear();
+    int provenCount = 0;
     for (int i = 0; i < *count; ++i) {
-        if (!ForEachNested(collection.AddItem(), SubSection(section, ItemKey(i)), {},
-                           &TPropsStorage::LoadAnyProperty)) {
-            collection.Delete(i);
-            break;
+        if (ForEachNested(collection.AddItem(), SubSection(section, ItemKey(i)), {}, &TPropsStorage::LoadAnyProperty))
+            provenCount = i + 1;
+        if (i - provenCount >= kLongestGap) {
+            while (collection.GetCount() > provenCount)
+                collection.Delete(collection.GetCount() - 1);
+            return;
         }
     }
 }

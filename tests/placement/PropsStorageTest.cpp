@@ -84,6 +84,12 @@ TEST_CASE_FIXTURE(TStoredSample, "a damaged count loads only the items that are 
     Load();
     CHECK(Sample.Lines.GetCount() == 3);
     CHECK(Sample.Items.GetCount() == 2);
+
+    // An item without a stored value is not yet the end.
+    std::erase_if(Store, [](const auto& value) { return value.first.starts_with("F.S_Items.Item0/"); });
+    Load();
+    REQUIRE(Sample.Items.GetCount() == 2);
+    CHECK(Sample.Items[1].Width == 2);
 }
 
 TEST_CASE_FIXTURE(TStoredSample, "a reference is stored by name, with its form's if that is another")
