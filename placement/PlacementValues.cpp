@@ -2,9 +2,12 @@
 
 #include "placement/StringHelpers.h"
 #include "toolkit/controls/Application.h"
+#include "toolkit/controls/Layout.h"
 #include "toolkit/controls/Screen.h"
 #include "toolkit/system/IniFile.h"
+#include "toolkit/system/Win32Geometry.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -70,6 +73,18 @@ bool ActsAsMainForm(const TForm& form)
     return Application().GetMainForm() == &form || Application().GetMainForm() == nullptr;
 }
 
+// The system brings back only a window that is wholly off the screen. One that hung down from a monitor which has since
+// been unplugged would be left with no title bar to drag it by.
+TRect WithTitleOnScreen(const TRect& bounds)
+{
+    const int width = std::min(bounds.Width(), GetSystemMetrics(SM_CXMAXTRACK));
+    const TRect title = TRect::FromBounds(bounds.Left, bounds.Top, width, GetSystemMetrics(SM_CYCAPTION));
+    const RECT nativeTitle = ToWin32(title);
+    if (MonitorFromRect(&nativeTitle, MONITOR_DEFAULTTONULL) != nullptr)
+        return bounds;
+    return MovedInto(bounds, Screen().WorkAreaAround(title));
+}
+
 void RestorePosition(TForm& form, const TCustomIniFile& ini, std::string_view section)
 {
     const AnsiString minMaxText = ReadScreenSizedString(ini, section, kMinMaxPos);
@@ -98,6 +113,7 @@ void RestorePosition(TForm& form, const TCustomIniFile& ini, std::string_view se
         normal = {normal.left, normal.top, normal.left + form.GetWidth(), normal.top + form.GetHeight()};
     if (IsRectEmpty(&normal) != FALSE)
         return;
+    normal = ToWin32(WithTitleOnScreen(FromWin32(normal)));
 
     if (form.Position == poScreenCenter || form.Position == poDesktopCenter)
         form.Position = poDesigned;

@@ -170,7 +170,8 @@ TEST_CASE_FIXTURE(TPlacementFixture, "only a stored position that fits is used")
 
 TEST_CASE_FIXTURE(TPlacementFixture, "a stored position far off the screen leaves the title bar within reach")
 {
-    for (const char* text : {"20000,20000,20300,20200", "-9000,-9000,-8700,-8800", "-30000,-30000,30000,30000"}) {
+    for (const char* text : {"20000,20000,20300,20200", "-9000,-9000,-8700,-8800", "-30000,-30000,30000,30000",
+                             "-30000,10,30000,300", "100,-150,400,50"}) {
         INFO(AnsiString{text});
         Store("NormPos", text);
         TRect title = Shown().GetBoundsRect();
@@ -264,6 +265,9 @@ TEST_CASE_FIXTURE(TPlacementFixture, "size limits hook the form for as long as t
     CHECK(LimitsOf(form).ptMaxTrackSize.y == kDesigned.Height());
     CHECK(form.Send(WM_NCHITTEST, 0, rightEdge) == HTNOWHERE);
     CHECK_FALSE(form.GetBorderIcons().Contains(biMaximize));
+    const HMENU systemMenu = GetSystemMenu(form.GetHandle(), FALSE);
+    form.Send(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(systemMenu), MAKELPARAM(0, TRUE));
+    CHECK((GetMenuState(systemMenu, SC_SIZE, MF_BYCOMMAND) & MF_GRAYED) != 0);
     const LONG_PTR hooked = GetWindowLongPtrA(form.GetHandle(), GWLP_WNDPROC);
 
     form.Storage->SetPreventResize(false);
