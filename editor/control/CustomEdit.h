@@ -183,8 +183,6 @@ public:
 
     TBorderStyle GetBorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TBorderStyle style);
-    bool GetCtl3D() const { return ctl3D_; }
-    void SetCtl3D(bool sunken);
     bool GetFlatScrollBars() const { return flatScrollBars_; }
     void SetFlatScrollBars(bool flat);
 
@@ -217,7 +215,6 @@ private:
     void ClientSizeChanged();
 
     TBorderStyle borderStyle_ = bsSingle;
-    bool ctl3D_ = true;
     bool flatScrollBars_ = false;
     TWindowScrollBars bars_;
     TSize clientSize_;

@@ -15,12 +15,6 @@ void TCustomRizoEdit::SetBorderStyle(TBorderStyle style)
         RecreateWnd();
 }
 
-void TCustomRizoEdit::SetCtl3D(bool sunken)
-{
-    if (Change(ctl3D_, sunken))
-        RecreateWnd();
-}
-
 void TCustomRizoEdit::SetFlatScrollBars(bool flat)
 {
     if (Change(flatScrollBars_, flat))
@@ -32,10 +26,8 @@ void TCustomRizoEdit::CreateParams(TCreateParams& params) const
     TCustomControl::CreateParams(params);
     params.ClassStyle = CS_DBLCLKS;
     params.Style |= WS_TABSTOP;
-    if (borderStyle_ == bsSingle && ctl3D_)
-        params.ExStyle |= WS_EX_CLIENTEDGE;
-    else if (borderStyle_ == bsSingle)
-        params.Style |= WS_BORDER;
+    if (borderStyle_ == bsSingle)
+        AddBorder(params);
 }
 
 void TCustomRizoEdit::CreateWnd()

@@ -91,6 +91,35 @@ TEST_CASE_FIXTURE(TNestedFixture, "text and focus outlive the windows, and the f
     CHECK_THROWS_AS(Bar.SetParent(&Field), Exception);
 }
 
+TEST_CASE_FIXTURE(TNestedFixture, "a border follows the parent's Ctl3D until the control has its own")
+{
+    ShowActive(Form);
+    const int sunkenWidth = Field.GetClientWidth();
+    Body.SetCtl3D(false);
+    CHECK(Field.GetClientWidth() > sunkenWidth);
+    Field.SetCtl3D(true);
+    CHECK(Field.GetClientWidth() == sunkenWidth);
+    Field.SetParentCtl3D(true);
+    CHECK(Field.GetClientWidth() > sunkenWidth);
+}
+
+TEST_CASE_FIXTURE(TNestedFixture, "a control's input method mode lasts while it has the focus")
+{
+    const auto hasContext = [&] {
+        const HIMC context = ImmGetContext(Field.WindowHandle());
+        ImmReleaseContext(Field.WindowHandle(), context);
+        return context != nullptr;
+    };
+    const HKL layout = GetKeyboardLayout(0);
+    Field.ImeMode = imDisabled;
+    Field.ImeName = "not installed";
+    ShowActive(Form);
+    CHECK_FALSE(hasContext());
+    CHECK(GetKeyboardLayout(0) == layout);
+    Body.SetFocus();
+    CHECK(hasContext());
+}
+
 TEST_CASE_FIXTURE(TNestedFixture, "a control without a window paints within its bounds and gets the mouse")
 {
     Form.SetColor(clBlue);

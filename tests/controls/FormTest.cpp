@@ -156,6 +156,21 @@ TEST_CASE_FIXTURE(TTwoFormsFixture,
     CHECK(PumpUntil([] { return FocusedName() == "Second"; }));
     CHECK(IsWindowVisible(Main->WindowHandle()));
     CHECK(IsWindowVisible(Dialog.WindowHandle()));
+
+    Main->Send(WM_SYSCOMMAND, SC_MINIMIZE);
+    Dialog.Hide();
+    ShowWindow(application, SW_SHOWNORMAL);
+    CHECK(PumpUntil([&] { return Main->IsActive(); }));
+    CHECK_FALSE(IsWindowVisible(Dialog.WindowHandle()));
+}
+
+TEST_CASE_FIXTURE(TTwoFormsFixture, "a modal run ends when the form under it is destroyed")
+{
+    TDescribedForm& under = MakeForm(kDialog);
+    ShowActive(under);
+    const TWhen opened = WhenModal([&](TForm&) { under.Release(); });
+    CHECK(Dialog.ShowModal() == mrCancel);
+    CHECK(IsWindowEnabled(Main->WindowHandle()));
 }
 
 TEST_CASE_FIXTURE(TTwoFormsFixture, "the state that OnShow sets is the one that the form appears in")

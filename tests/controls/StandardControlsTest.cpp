@@ -74,6 +74,10 @@ TEST_CASE_FIXTURE(TGuiFixture, "What the user has entered and chosen survives ne
     CHECK(form.Find<TCheckBox>("Check").Send(BM_GETCHECK) == BST_CHECKED);
     CHECK(combo.GetText() == "Строка");
     CHECK(combo.GetItems().GetObjectAt(2) == &form);
+    combo.SetWidth(200);
+    RECT window{};
+    GetWindowRect(combo.WindowHandle(), &window);
+    CHECK(window.bottom - window.top == combo.GetHeight());
     CHECK(combo.GetHeight() < 30);
     CHECK(form.Find<TRadioGroup>("Radio").GetItemIndex() == 0);
     CHECK(checks.GetItems().GetText() == "ноль\r\nодин\r\nдва\r\n");

@@ -26,8 +26,10 @@ protected:
     void CreateParams(TCreateParams& params) const override;
     void CreateWnd() override;
     void DestroyWnd() override;
+    void MoveWindowTo(const TRect& bounds) override;
     void ReflectedCommand(WORD code, WORD id) override;
 
 private:
     TListItems items_;
+    bool moving_ = false;
 };

@@ -108,7 +108,7 @@ void TDrawGrid::WndProc(TMessage& message)
 void TDrawGrid::CreateParams(TCreateParams& params) const
 {
     TCustomControl::CreateParams(params);
-    params.ExStyle |= WS_EX_CLIENTEDGE;
+    AddBorder(params);
 }
 
 void TDrawGrid::CreateWnd()

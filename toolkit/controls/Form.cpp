@@ -43,7 +43,7 @@ void SetOwnerWindow(HWND window, HWND owner)
 
 void SetZOrder(HWND window, HWND place)
 {
-    SetWindowPos(window, place, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(window, place, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
 } // namespace
@@ -304,7 +304,8 @@ TModalResult TForm::RunModalLoop()
     modal_ = true;
     modalResult_ = mrNone;
     Show();
-    while (self && GetVisible() && !Application().IsTerminated()) {
+    // The window goes with the one that owns it, and nobody could close it then.
+    while (self && GetVisible() && HandleAllocated() && !Application().IsTerminated()) {
         if (modalResult_ == mrNone) {
             Application().HandleMessage();
             continue;
@@ -393,6 +394,8 @@ bool TForm::HandleFormMessage(TMessage& message)
         if (isMain && message.WParam != FALSE)
             Close();
         return true;
+    // The system would bring back a form that was hidden while the program was minimised.
+    case WM_SHOWWINDOW: return message.LParam == SW_PARENTOPENING && !onScreen_;
     case WM_ACTIVATE: SuppressHint(); return false;
     case WM_DESTROY: AttachMenuTo(nullptr); return false;
     default: return false;

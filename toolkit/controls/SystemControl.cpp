@@ -28,5 +28,6 @@ TFieldControl::TFieldControl(TComponent* owner, const char* systemClass, TSize s
 void TFieldControl::CreateParams(TCreateParams& params) const
 {
     TSystemControl::CreateParams(params);
-    params.ExStyle |= StyleIf(borderStyle_ != bsNone, WS_EX_CLIENTEDGE);
+    if (borderStyle_ != bsNone)
+        AddBorder(params);
 }

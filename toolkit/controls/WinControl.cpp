@@ -94,6 +94,28 @@ void TWinControl::CreateParams(TCreateParams& params) const
     params.Height = GetHeight();
 }
 
+void TWinControl::AddBorder(TCreateParams& params) const
+{
+    if (GetCtl3D())
+        params.ExStyle |= WS_EX_CLIENTEDGE;
+    else
+        params.Style |= WS_BORDER;
+}
+
+bool TWinControl::GetCtl3D() const
+{
+    return parentCtl3D_ && parent_ != nullptr ? parent_->GetCtl3D() : ctl3D_;
+}
+
+void TWinControl::ChangeCtl3D(bool sunken, bool follow)
+{
+    const bool wasSunken = GetCtl3D();
+    ctl3D_ = sunken;
+    parentCtl3D_ = follow;
+    if (GetCtl3D() != wasSunken)
+        RecreateWnd();
+}
+
 void TWinControl::CreateWnd()
 {
     TCreateParams params;
@@ -340,9 +362,11 @@ bool TWinControl::HandleState(TMessage& message)
             Realign();
         return true;
     case WM_SETFOCUS:
+        inputMethod_.emplace(handle_, ImeMode, ImeName);
         if (TForm* form = GetParentForm(); form != nullptr && form != this)
             form->ControlFocused(*this);
         return !self;
+    case WM_KILLFOCUS: inputMethod_.reset(); return false;
     case WM_SYSCOLORCHANGE:
         for (TControl* child : controls_)
             child->Perform(WM_SYSCOLORCHANGE);

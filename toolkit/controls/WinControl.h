@@ -8,6 +8,7 @@
 #pragma once
 
 #include "toolkit/controls/Control.h"
+#include "toolkit/controls/InputMethod.h"
 #include "toolkit/graphics/GdiObject.h"
 
 #include <vector>
@@ -76,6 +77,12 @@ public:
     int GetTabOrder() const { return tabOrder_; }
     void SetTabOrder(int tabOrder) { tabOrder_ = tabOrder; }
 
+    // Whether a border is sunken or a plain line. It follows the parent's until it is set.
+    bool GetCtl3D() const;
+    void SetCtl3D(bool sunken) { ChangeCtl3D(sunken, false); }
+    bool GetParentCtl3D() const { return parentCtl3D_; }
+    void SetParentCtl3D(bool follow) { ChangeCtl3D(ctl3D_, follow); }
+
     TRect GetClientRect() const override;
     AnsiString GetText() const override;
     void Invalidate() override;
@@ -85,6 +92,10 @@ public:
     // Sees WM_KEYDOWN, WM_SYSKEYDOWN, WM_CHAR and WM_SYSCHAR in the message loop, before they are dispatched, and
     // looks for menu shortcuts, dialog keys and accelerators. True consumes the message.
     virtual bool PreviewKey(const MSG& message);
+
+    // Both are looked at when the focus comes.
+    TImeMode ImeMode = imUnchanged;
+    AnsiString ImeName;
 
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
@@ -97,6 +108,8 @@ protected:
     virtual bool IsTopLevel() const { return false; }
     // Also called without a window, to measure the frame: it must have no side effects.
     virtual void CreateParams(TCreateParams& params) const;
+    // For the CreateParams of a control that has one.
+    void AddBorder(TCreateParams& params) const;
     // After the inherited one the window exists, still hidden, with text, font and enabled state set.
     virtual void CreateWnd();
     // Before the inherited one the window still exists. Not reached from the destructor of TWinControl: a class that
@@ -151,6 +164,7 @@ private:
     void ParentChanged() override;
     virtual bool HasMenuBar() const { return false; }
     virtual void UpdateShowing();
+    void ChangeCtl3D(bool sunken, bool follow);
     void ShowChildren();
     void TakePlaceInZOrder();
     void ForgetWindow();
@@ -190,9 +204,12 @@ private:
     TControl* captureChild_ = nullptr;
     TGdiObject<HBRUSH> brush_;
     COLORREF brushColor_ = CLR_INVALID;
+    std::optional<TInputMethodScope> inputMethod_;
     int tabOrder_ = -1;
     int layoutHolds_ = 0;
     bool tabStop_ = false;
+    bool ctl3D_ = true;
+    bool parentCtl3D_ = true;
     bool paintsItself_ = false;
     bool aligning_ = false;
     bool alignAgain_ = false;

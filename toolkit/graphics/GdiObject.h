@@ -2,6 +2,8 @@
 // program is held by a TGdiObject, which counts them: the system's own count is not available everywhere.
 #pragma once
 
+#include "toolkit/core/Guards.h"
+
 #include <windows.h>
 
 #include <commctrl.h>
@@ -45,13 +47,11 @@ private:
 };
 
 // The device context of a window's client area, or of the screen, borrowed for a scope.
-class TWindowDC
+class TWindowDC : NonCopyable
 {
 public:
     explicit TWindowDC(HWND window = nullptr) : window_(window), dc_(GetDC(window)) {}
     ~TWindowDC() { ReleaseDC(window_, dc_); }
-    TWindowDC(const TWindowDC&) = delete;
-    TWindowDC& operator=(const TWindowDC&) = delete;
 
     HDC get() const { return dc_; }
 
@@ -61,13 +61,11 @@ private:
 };
 
 // Keeps a pen, brush, font or bitmap selected into a device context for a scope.
-class TSelectedObject
+class TSelectedObject : NonCopyable
 {
 public:
     TSelectedObject(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
     ~TSelectedObject() { SelectObject(dc_, previous_); }
-    TSelectedObject(const TSelectedObject&) = delete;
-    TSelectedObject& operator=(const TSelectedObject&) = delete;
 
 private:
     HDC dc_;
@@ -75,13 +73,11 @@ private:
 };
 
 // Puts back a device context's clipping, origin, colours and selections at the end of a scope.
-class TSavedDC
+class TSavedDC : NonCopyable
 {
 public:
     explicit TSavedDC(HDC dc) : dc_(dc), state_(SaveDC(dc)) {}
     ~TSavedDC() { RestoreDC(dc_, state_); }
-    TSavedDC(const TSavedDC&) = delete;
-    TSavedDC& operator=(const TSavedDC&) = delete;
 
 private:
     HDC dc_;
