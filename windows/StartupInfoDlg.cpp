@@ -46,3 +46,11 @@ void TStartupInfoDlg::ShowStartupInfo(DWORD pid)
     Edit1->SetFocus();
     ShowModal();
 }
+
+// There is no button to take Esc.
+bool TStartupInfoDlg::DialogKey(WORD key, TShiftState /*shift*/)
+{
+    if (key == VK_ESCAPE)
+        Close();
+    return key == VK_ESCAPE;
+}

@@ -17,6 +17,8 @@ public:
     void ShowStartupInfo(DWORD pid);
 
 private:
+    bool DialogKey(WORD key, TShiftState shift) override;
+
     TEdit* Edit1 = nullptr;
     TEdit* Edit2 = nullptr;
     TListBox* ListBox1 = nullptr;

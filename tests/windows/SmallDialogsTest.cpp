@@ -11,7 +11,6 @@
 #include "toolkit/system/Resources.h"
 #include "windows/AboutDlg.h"
 #include "windows/ChangeWorkingSetDlg.h"
-#include "windows/FrmFindHandle.h"
 #include "windows/ModSearchDlg.h"
 #include "windows/SnapshotForm.h"
 #include "windows/StartupInfoDlg.h"
@@ -214,7 +213,6 @@ TEST_CASE_FIXTURE(TGuiFixture, "the snapshot window shows and saves a long repor
 
 TEST_CASE_FIXTURE(TGuiFixture, "the text of the about box fits its frame")
 {
-    Application().CreateForm(FrmFindHandle);
     Application().CreateForm(AboutDlg);
     auto& text = Named<TLabel>(*AboutDlg, "Description");
     const int room = text.GetHeight();
