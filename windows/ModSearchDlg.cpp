@@ -11,6 +11,7 @@
 #include "toolkit/core/Publish.h"
 #include "windows/Messages.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -91,10 +92,13 @@ bool TModSearchDlg::KillFoundProcess(DWORD pid) const
 void TModSearchDlg::TerminateBtnClick()
 {
     const HWND owner = GetHandle();
-    const std::vector<TListItem*> rows = ModsList->GetSelection();
+    std::vector<TListItem*> rows = ModsList->GetSelection();
     if (rows.empty() || !Confirm("Завершить выбранные процессы?"))
         return;
 
+    // Once this program has ended itself it can end no other.
+    std::ranges::stable_partition(rows,
+                                  [](const TListItem* row) { return ProcessIdOf(*row) != GetCurrentProcessId(); });
     // With wildcards one process can have many rows.
     std::set<DWORD> tried;
     std::set<DWORD> ended;

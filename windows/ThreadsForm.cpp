@@ -38,6 +38,25 @@ void AddThreadToList(TListItem& row, const SYSTEM_THREADS& thread)
         row.SetText(column, FormatThreadData(&thread, column));
 }
 
+// Fails for the caller's own thread: nobody would be left to resume it.
+bool Suspend(HANDLE thread, DWORD id)
+{
+    if (id != GetCurrentThreadId())
+        return SuspendThread(thread) != kSuspendFailed;
+    SetLastError(ERROR_POSSIBLE_DEADLOCK);
+    return false;
+}
+
+bool Resume(HANDLE thread, DWORD /*id*/)
+{
+    return ResumeThread(thread) != kSuspendFailed;
+}
+
+bool Terminate(HANDLE thread, DWORD /*id*/)
+{
+    return TerminateThread(thread, 0);
+}
+
 // The thread stands still for no longer than this takes.
 std::optional<TRawStack> ReadStack(DWORD pid, const TIdentity& identity)
 {
@@ -46,7 +65,7 @@ std::optional<TRawStack> ReadStack(DWORD pid, const TIdentity& identity)
     if (!process || !thread)
         return std::nullopt;
 
-    const bool suspended = identity.Id != GetCurrentThreadId() && SuspendThread(thread.get()) != kSuspendFailed;
+    const bool suspended = Suspend(thread.get(), identity.Id);
     const ScopeExit resume{[&] {
         if (suspended)
             ResumeThread(thread.get());
@@ -61,8 +80,8 @@ std::optional<TRawStack> ReadStack(DWORD pid, const TIdentity& identity)
 
 PUBLISH(TThreadsForm, TChildListForm, CHILD(ThreadsList), CHILD(StatusBar), CHILD(TerminateBtn), CHILD(ThreadPopup),
         CHILD(iTerminate), CHILD(iCallStack), HANDLER(ThreadsListSelectItem), HANDLER(ThreadsListKeyDown),
-        HANDLER(ThreadsListMouseDown), HANDLER(TerminateBtnClick), HANDLER(SuspendBtnClick), HANDLER(ResumeBtnClick),
-        HANDLER(SetPriority), HANDLER(iSecurityClick), HANDLER(iCallStackClick))
+        HANDLER(ThreadsListMouseDown), HANDLER(TerminateBtnClick), HANDLER(iTerminateClick), HANDLER(SuspendBtnClick),
+        HANDLER(ResumeBtnClick), HANDLER(SetPriority), HANDLER(iSecurityClick), HANDLER(iCallStackClick))
 
 TThreadsForm::TThreadsForm(TComponent* owner) : TChildListForm{owner}
 {
@@ -145,7 +164,7 @@ void TThreadsForm::ActOn(const std::vector<TIdentity>& threads, const TThreadAct
     const HWND owner = GetHandle();
     for (const TIdentity& identity : threads) {
         const UniqueHandle thread = OpenSameThread(identity, action.Access);
-        if (!thread || !action.Apply(thread.get()))
+        if (!thread || !action.Apply(thread.get(), identity.Id))
             return ShowGUIError(owner, Format(thread ? action.Failure : action.OpenFailure, identity.Id));
     }
 }
@@ -184,30 +203,26 @@ void TThreadsForm::TerminateBtnClick()
     if (ThreadsList->GetCount() == std::ssize(threads))
         return ShowError("Невозможно завершить все потоки в процессе");
     if (Confirm("Завершить выделенные потоки?"))
-        ActOn(threads, {THREAD_TERMINATE, [](HANDLE thread) { return TerminateThread(thread, 0); },
-                        "Невозможно завершить поток #%lu"});
+        ActOn(threads, {THREAD_TERMINATE, Terminate, "Невозможно завершить поток #%lu"});
 }
 
 void TThreadsForm::SuspendBtnClick()
 {
     ActOn(SelectedThreads(),
-          {THREAD_SUSPEND_RESUME, [](HANDLE thread) { return SuspendThread(thread) != kSuspendFailed; },
-           "Невозможно приостановить выполнение потока #%lu", kCannotOpen});
+          {THREAD_SUSPEND_RESUME, Suspend, "Невозможно приостановить выполнение потока #%lu", kCannotOpen});
 }
 
 void TThreadsForm::ResumeBtnClick()
 {
     ActOn(SelectedThreads(),
-          {THREAD_SUSPEND_RESUME, [](HANDLE thread) { return ResumeThread(thread) != kSuspendFailed; },
-           "Невозможно возобновить выполнение потока #%lu", kCannotOpen});
+          {THREAD_SUSPEND_RESUME, Resume, "Невозможно возобновить выполнение потока #%lu", kCannotOpen});
 }
 
 void TThreadsForm::SetPriority(TObject* sender)
 {
     const int priority = static_cast<TMenuItem*>(sender)->Tag;
-    ActOn(SelectedThreads(),
-          {THREAD_SET_INFORMATION, [priority](HANDLE thread) { return SetThreadPriority(thread, priority); },
-           "Невозможно изменить приоритет потока #%lu"});
+    const auto apply = [priority](HANDLE thread, DWORD /*id*/) { return SetThreadPriority(thread, priority); };
+    ActOn(SelectedThreads(), {THREAD_SET_INFORMATION, apply, "Невозможно изменить приоритет потока #%lu"});
 }
 
 void TThreadsForm::iSecurityClick()
@@ -215,9 +230,8 @@ void TThreadsForm::iSecurityClick()
     const TListItem* const row = ThreadsList->GetSelected();
     if (row == nullptr)
         return;
-    const TIdentity thread = ThreadOf(*row);
-    ActOn({thread}, {THREAD_ALL_ACCESS, [&](HANDLE /*pinned*/) { return EditThreadSecurity(GetHandle(), thread.Id); },
-                     "Невозможно получить/изменить параметры безопасности потока"});
+    const auto edit = [this](HANDLE /*thread*/, DWORD id) { return EditThreadSecurity(GetHandle(), id); };
+    ActOn({ThreadOf(*row)}, {THREAD_ALL_ACCESS, edit, "Невозможно получить/изменить параметры безопасности потока"});
 }
 
 void TThreadsForm::iCallStackClick()

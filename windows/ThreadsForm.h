@@ -31,7 +31,7 @@ private:
     struct TThreadAction
     {
         DWORD Access;
-        std::function<bool(HANDLE thread)> Apply;
+        std::function<bool(HANDLE thread, DWORD id)> Apply;
         const char* Failure;
         const char* OpenFailure = Failure;
     };
@@ -50,6 +50,7 @@ private:
     void ThreadsListKeyDown(TObject* sender, WORD& key, TShiftState shift);
     void ThreadsListMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
     void TerminateBtnClick();
+    void iTerminateClick() { TerminateBtnClick(); }
     void SuspendBtnClick();
     void ResumeBtnClick();
     void SetPriority(TObject* sender);

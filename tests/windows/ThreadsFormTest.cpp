@@ -113,6 +113,15 @@ TEST_CASE_FIXTURE(TThreadsFixture, "the selected threads are suspended, resumed 
     CHECK(Boxes.Seen.empty());
 }
 
+TEST_CASE_FIXTURE(TThreadsFixture, "the thread that runs the windows is not suspended")
+{
+    const TMyProcess own = ReadProcess(GetCurrentProcessId());
+    ThreadsForm->SetProcess(&own);
+    List().SetSelected(&Row(GetCurrentThreadId()));
+    Choose("iSuspend");
+    CHECK(Boxes.Seen.at(0).Text.starts_with("Невозможно приостановить выполнение потока"));
+}
+
 TEST_CASE_FIXTURE(TThreadsFixture, "ending threads asks first, and never takes them all")
 {
     PressKey(VK_DELETE);
