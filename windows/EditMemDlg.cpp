@@ -15,7 +15,7 @@ constexpr size_t kShownBytes = 512;
 } // namespace
 
 PUBLISH(TEditMemDlg, TValueDlg, CHILD(AddrEdit), CHILD(Button1), CHILD(OKBtn), HANDLER(AddrEditChange),
-        HANDLER(Button1Click), HANDLER(ValKeyPress))
+        HANDLER(Button1Click), HANDLER(ValChange), HANDLER(ValKeyPress))
 
 TEditMemDlg::TEditMemDlg(TComponent* owner) : TValueDlg{owner}
 {
@@ -32,6 +32,10 @@ bool TEditMemDlg::Execute(HANDLE process, DWORD processId, DWORD address)
 
 bool TEditMemDlg::Accept(const std::vector<BYTE>& bytes)
 {
+    // A floating-point number is shown rounded, a small one to zero: writing that back would spoil it.
+    const TValueType type = GetFormat().Type;
+    if (!edited_ && (type == vtFloat || type == vtDouble))
+        return true;
     if (!PatchProcessMemory(ProcessId, Addr, bytes))
         ShowGUIError(GetHandle(), "Невозможно изменить содержимое памяти");
     return true;
@@ -49,6 +53,7 @@ void TEditMemDlg::GetData()
 {
     BYTE bytes[kShownBytes];
     Val->SetText(FormatValue(ReadAvailable(hProcess, Addr, bytes), GetFormat()));
+    edited_ = false;
 }
 
 // Until a typed address has been applied, OK would write to another one than the dialog shows.

@@ -26,6 +26,7 @@ private:
 
     void AddrEditChange();
     void Button1Click();
+    void ValChange() { edited_ = true; }
     void ValKeyPress(TObject* sender, char& key);
 
     TEdit* AddrEdit = nullptr;
@@ -35,6 +36,7 @@ private:
     HANDLE hProcess = nullptr;
     DWORD ProcessId = 0;
     DWORD Addr = 0;
+    bool edited_ = false;
 };
 
 inline TEditMemDlg* EditMemDlg = nullptr;

@@ -24,25 +24,36 @@ void TSearchThread::Stop()
 
 void TSearchThread::Execute()
 {
-    const ScopeExit close{[this] { CloseProgressDlg(); }};
+    const ScopeExit announce{[this] { AnnounceEnd(); }};
     Found = ProcessSearchData(hProcess, lpStartAddr, Data.data(), Data.size(), &lpFoundAddr, IgnoreCase, SearchCallback,
                               this, &TimeToTerminate);
 }
 
 void TSearchThread::SearchCallback(BYTE* start, BYTE* reached, void* thread)
 {
+    auto& self = *static_cast<TSearchThread*>(thread);
+    self.lpFoundAddr = reached;
     if (!ProgressDlg->IsShowing())
         return;
-    auto& self = *static_cast<TSearchThread*>(thread);
     const int percent = TProgressDlg::PercentOf(start, reached);
     if (std::exchange(self.shownPercent_, percent) != percent)
-        self.Synchronize([=] { ProgressDlg->SetProgress(start, reached); });
+        self.Synchronize([&self] { self.SetProgress(); });
 }
 
-void TSearchThread::CloseProgressDlg()
+void TSearchThread::AnnounceEnd()
 {
     if (TimeToTerminate)
         return;
     SetEvent(ProgressDlg->hClosedEvent.get());
-    Synchronize([] { ProgressDlg->Close(); });
+    Synchronize(CloseProgressDlg);
+}
+
+void TSearchThread::SetProgress() const
+{
+    ProgressDlg->SetProgress(lpStartAddr, lpFoundAddr);
+}
+
+void TSearchThread::CloseProgressDlg()
+{
+    ProgressDlg->Close();
 }

@@ -16,14 +16,18 @@ public:
     // Ends the search before its next page, if it still runs, and waits for that.
     void Stop();
 
-    // Read them after Stop.
+    // Read them after Stop. Until then the address is the one that the search has reached.
     bool Found = false;
     BYTE* lpFoundAddr = nullptr;
 
 private:
     void Execute() override;
     static void SearchCallback(BYTE* start, BYTE* reached, void* thread);
-    void CloseProgressDlg();
+    void AnnounceEnd();
+
+    // These run on the main thread, while the search waits.
+    void SetProgress() const;
+    static void CloseProgressDlg();
 
     HANDLE hProcess;
     BYTE* lpStartAddr;

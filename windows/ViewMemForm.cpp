@@ -81,19 +81,20 @@ TViewMemForm::TViewMemForm(TComponent* owner, const TMyProcess& process, UniqueH
     MemGrid->SetCol(kFirstByteColumn);
 }
 
+void TViewMemForm::EnumProc2(const MEMORY_BASIC_INFORMATION* region, void* viewer)
+{
+    auto& self = *static_cast<TViewMemForm*>(viewer);
+    const auto base = reinterpret_cast<DWORD>(region->BaseAddress);
+    self.RegsList->Add(Format("%08X - %08X", base, base + region->RegionSize - 1)).Data = region->BaseAddress;
+    self.VMSize += region->RegionSize;
+}
+
 void TViewMemForm::RefreshList()
 {
-    const PFNENUMMEM addRegion = [](const MEMORY_BASIC_INFORMATION* region, void* viewer) {
-        auto& self = *static_cast<TViewMemForm*>(viewer);
-        const auto base = reinterpret_cast<DWORD>(region->BaseAddress);
-        self.RegsList->Add(Format("%08X - %08X", base, base + region->RegionSize - 1)).Data = region->BaseAddress;
-        self.VMSize += region->RegionSize;
-    };
-
     const UpdateGuard update{*RegsList};
     RegsList->Clear();
     VMSize = 0;
-    EnumMemRegions(ProcessId, addRegion, this);
+    EnumMemRegions(ProcessId, EnumProc2, this);
     MemGrid->SetRowCount(static_cast<int>(VMSize / kBytesPerRow));
     Reread();
 }

@@ -30,6 +30,7 @@ public:
     void Search(DWORD startAddress);
 
 private:
+    static void EnumProc2(const MEMORY_BASIC_INFORMATION* region, void* viewer);
     void RefreshList();
     void Reread();
     DWORD CurrentAddress() const;

@@ -208,6 +208,21 @@ TEST_CASE_FIXTURE(TViewerFixture, "memory edit: nothing is written before a type
     CHECK(Child.Read(Facts.Marker, Child::kMarker.size()) == Child::kMarker);
 }
 
+TEST_CASE_FIXTURE(TViewerFixture, "memory edit: a floating-point number that was only looked at is not rounded")
+{
+    GoTo(Facts.Value);
+    Write(vtFloat, "1e-20");
+    const AnsiString tiny = Child.Read(Facts.Value, sizeof(float));
+    InDialog(VK_RETURN, [](TForm& dialog) {
+        CHECK(ValueOf(dialog).GetText() == "0.000000");
+        Named<TButton>(dialog, "OKBtn").Click();
+    });
+    CHECK(Child.Read(Facts.Value, sizeof(float)) == tiny);
+
+    Write(vtFloat, "0");
+    CHECK(Child.Read(Facts.Value, sizeof(float)) == AnsiString(sizeof(float), '\0'));
+}
+
 TEST_CASE_FIXTURE(TViewerFixture, "memory search: again, ignoring case, and the empty pattern")
 {
     // However slow the machine, these searches end within the delay.
