@@ -11,9 +11,11 @@ constexpr int kFewestLines = 6;
 constexpr int kLineGap = 1;
 // The scale's font is this many points smaller than the gauge's.
 constexpr int kScaleFontReduction = 2;
+constexpr LRESULT kErased = -1;
 
 } // namespace
 
+// A property that is read from its member and written through a setter.
 #define GUARDED_FIELD(name, setter)                                                                                    \
     Property<Self>(                                                                                                    \
         #name, [](Self& self) { return self.name; }, [](Self& self, const auto& value) { self.setter(value); })
@@ -27,9 +29,9 @@ PUBLISH(TCustomProgressBar, TLabel, GUARDED_FIELD(min_val, SetMinVal).Default(0)
         GUARDED_FIELD(border_width, SetBorderWidth).Default(1), GUARDED_FIELD(draw_labels, SetDrawLabels).Default(true),
         GUARDED_FIELD(flat, SetFlat).Default(false), GUARDED_FIELD(solid, SetSolid).Default(false), FIELD(Icon),
         GUARDED_FIELD(bkgColor, SetBkgColor).Default(0x804000), GUARDED_FIELD(labColor, SetTxtColor).Default(clWhite),
-        FIELD(GREEN4).Default(0x96B996), FIELD(GREEN6).Default(0xBBD2BB), FIELD(YELLOW1).Default(0x33DBDB),
-        FIELD(YELLOW5).Default(0xABEFEF), FIELD(RED4).Default(0x9696DB), FIELD(RED6).Default(0xBBBBE7),
-        GUARDED_FIELD(DisplayFormat, SetDisplayFormat), FIELD(Divided).Default(false))
+        PROPERTY(GREEN4).Default(0x96B996), PROPERTY(GREEN6).Default(0xBBD2BB), PROPERTY(YELLOW1).Default(0x33DBDB),
+        PROPERTY(YELLOW5).Default(0xABEFEF), PROPERTY(RED4).Default(0x9696DB), PROPERTY(RED6).Default(0xBBBBE7),
+        PROPERTY(DisplayFormat), PROPERTY(Divided).Default(false))
 
 void Customprogressbar::Register()
 {
@@ -77,6 +79,20 @@ int TCustomProgressBar::LevelOf(int value, int lineCount) const
 {
     const std::int64_t range = std::int64_t{max_val} - min_val;
     return range > 0 ? static_cast<int>((std::int64_t{value} - min_val) * lineCount / range) : 0;
+}
+
+void TCustomProgressBar::WndProc(TMessage& message)
+{
+    if (message.Msg == WM_ERASEBKGND)
+        ERBKGHandler(message);
+    else
+        TLabel::WndProc(message);
+}
+
+// The back buffer covers everything, so erasing would only flicker.
+void TCustomProgressBar::ERBKGHandler(TMessage& message)
+{
+    message.Result = kErased;
 }
 
 void TCustomProgressBar::LabPaint()

@@ -31,9 +31,30 @@ public:
     void SetBkgColor(TColor color) { Change(bkgColor, color); }
     void SetTxtColor(TColor color) { Change(labColor, color); }
     void SetSign(std::string_view sign) { Change(Sign, AnsiString{sign}); }
+    // A printf format, which is applied to cur_val.
+    const AnsiString& GetDisplayFormat() const { return DisplayFormat; }
     void SetDisplayFormat(std::string_view format) { Change(DisplayFormat, AnsiString{format}); }
     // The picture gets a band of its own, by which the gauge grows.
     void SetIcon(const TBitmap& picture);
+
+    // A change of these shows at the next repaint. Of each pair of colours the first is the lit one.
+    TColor GetGREEN4() const { return GREEN4; }
+    void SetGREEN4(TColor color) { GREEN4 = color; }
+    TColor GetGREEN6() const { return GREEN6; }
+    void SetGREEN6(TColor color) { GREEN6 = color; }
+    TColor GetYELLOW1() const { return YELLOW1; }
+    void SetYELLOW1(TColor color) { YELLOW1 = color; }
+    TColor GetYELLOW5() const { return YELLOW5; }
+    void SetYELLOW5(TColor color) { YELLOW5 = color; }
+    TColor GetRED4() const { return RED4; }
+    void SetRED4(TColor color) { RED4 = color; }
+    TColor GetRED6() const { return RED6; }
+    void SetRED6(TColor color) { RED6 = color; }
+    // Whether each line has two halves.
+    bool GetDivided() const { return Divided; }
+    void SetDivided(bool divided) { Divided = divided; }
+
+    void WndProc(TMessage& message) override;
 
     // Read these directly, and change them through the setters above.
     int min_val = 0;
@@ -51,19 +72,9 @@ public:
     bool flat = false;       // no frame
     bool solid = false;      // no gaps between the lines
     TColor bkgColor{0x804000};
-    TColor labColor = clWhite;       // of the scale
-    AnsiString Sign;                 // for the owner's use
-    AnsiString DisplayFormat = "%d"; // applied to cur_val
+    TColor labColor = clWhite; // of the scale
+    AnsiString Sign;           // for the owner's use
     TBitmap Icon;
-
-    // These need no setters: a change shows at the next repaint. Of each pair of colours the first is the lit one.
-    TColor GREEN4{0x96B996};
-    TColor GREEN6{0xBBD2BB};
-    TColor YELLOW1{0x33DBDB};
-    TColor YELLOW5{0xABEFEF};
-    TColor RED4{0x9696DB};
-    TColor RED6{0xBBBBE7};
-    bool Divided = false; // each line has two halves
 
 protected:
     void Paint() override { LabPaint(); }
@@ -81,6 +92,7 @@ private:
     int LineCount(int step) const;
     int LevelOf(int value, int lineCount) const;
 
+    static void ERBKGHandler(TMessage& message);
     void LabPaint();
     void DrawBackGround(TCanvas& canvas) const;
     void DrawBorder(TCanvas& canvas) const;
@@ -92,6 +104,14 @@ private:
     void DrawCentered(TCanvas& canvas, int y, std::string_view text) const;
 
     TBitmap backBuffer_;
+    TColor GREEN4{0x96B996};
+    TColor GREEN6{0xBBD2BB};
+    TColor YELLOW1{0x33DBDB};
+    TColor YELLOW5{0xABEFEF};
+    TColor RED4{0x9696DB};
+    TColor RED6{0xBBBBE7};
+    bool Divided = false;
+    AnsiString DisplayFormat = "%d";
 };
 
 namespace Customprogressbar {

@@ -21,8 +21,9 @@ struct TGaugeFixture : TGuiFixture
     // From the bottom up: a capital for a lit line, a small letter for an unlit one, a dot for none.
     AnsiString Lines() const
     {
-        const std::pair<TColor, char> letters[] = {{Gauge->GREEN4, 'G'},  {Gauge->GREEN6, 'g'}, {Gauge->YELLOW1, 'Y'},
-                                                   {Gauge->YELLOW5, 'y'}, {Gauge->RED4, 'R'},   {Gauge->RED6, 'r'},
+        const std::pair<TColor, char> letters[] = {{Gauge->GetGREEN4(), 'G'},  {Gauge->GetGREEN6(), 'g'},
+                                                   {Gauge->GetYELLOW1(), 'Y'}, {Gauge->GetYELLOW5(), 'y'},
+                                                   {Gauge->GetRED4(), 'R'},    {Gauge->GetRED6(), 'r'},
                                                    {Gauge->bkgColor, '.'}};
         AnsiString lines;
         for (int y = 40; y >= 20; y -= 2) {
