@@ -116,17 +116,17 @@ AnsiString FormatProcessData(const TMyProcess* process, int column)
 AnsiString FormatThreadData(const SYSTEM_THREADS* thread, int column)
 {
     switch (column) {
-    case 0: return IdText(thread->ClientId.UniqueThread);
-    case 1: return CpuTimeText(thread->KernelTime);
-    case 2: return CpuTimeText(thread->UserTime);
-    case 3: return MomentText(ToLocalTime(std::bit_cast<FILETIME>(thread->CreateTime)));
-    case 4: return DurationText(thread->WaitTime / kMillisecondsPerSecond % kSecondsPerDay);
-    case 5: return Format("0x%08X", thread->StartAddress);
-    case 6: return CountText(thread->Priority);
-    case 7: return CountText(thread->BasePriority);
-    case 8: return CountText(thread->ContextSwitchCount);
-    case 9: return CountText(thread->State);
-    case 10: return CountText(thread->WaitReason);
+    case tcolId: return IdText(thread->ClientId.UniqueThread);
+    case tcolKernelTime: return CpuTimeText(thread->KernelTime);
+    case tcolUserTime: return CpuTimeText(thread->UserTime);
+    case tcolCreationTime: return MomentText(ToLocalTime(std::bit_cast<FILETIME>(thread->CreateTime)));
+    case tcolWaitTime: return DurationText(thread->WaitTime / kMillisecondsPerSecond % kSecondsPerDay);
+    case tcolStartAddress: return Format("0x%08X", thread->StartAddress);
+    case tcolPriority: return CountText(thread->Priority);
+    case tcolBasePriority: return CountText(thread->BasePriority);
+    case tcolContextSwitches: return CountText(thread->ContextSwitchCount);
+    case tcolState: return CountText(thread->State);
+    case tcolWaitReason: return CountText(thread->WaitReason);
     default: return {};
     }
 }

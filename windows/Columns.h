@@ -24,8 +24,22 @@ enum TProcessColumn {
     colImagePath,
 };
 
+enum TThreadColumn {
+    tcolId,
+    tcolKernelTime,
+    tcolUserTime,
+    tcolCreationTime,
+    tcolWaitTime,
+    tcolStartAddress,
+    tcolPriority,
+    tcolBasePriority,
+    tcolContextSwitches,
+    tcolState,
+    tcolWaitReason,
+};
+
 constexpr int kProcessColumnCount = colImagePath + 1;
-constexpr int kThreadColumnCount = 11;
+constexpr int kThreadColumnCount = tcolWaitReason + 1;
 
 constexpr DWORD ColumnBit(int column)
 {
