@@ -20,11 +20,7 @@ AnsiString NumberText(const SYSTEM_PERFORMANCE_INFORMATION& counters)
     return Format("%u", counters.*Field);
 }
 
-#define COUNTER(name)                                                                                                  \
-    TKernelCounter                                                                                                     \
-    {                                                                                                                  \
-#name, NumberText < &SYSTEM_PERFORMANCE_INFORMATION::name>                                                     \
-    }
+#define COUNTER(name) (TKernelCounter{#name, NumberText<&SYSTEM_PERFORMANCE_INFORMATION::name>})
 
 constexpr TKernelCounter kCounters[] = {
     {"IdleProcessTime", IdleTimeText},

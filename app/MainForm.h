@@ -46,6 +46,8 @@ public:
 
     // The process that is selected on the active tab, or null. The next tick may delete it.
     const TMyProcess* GetProcess() const;
+    // That process's name, or the empty text. The window's own caption is TForm::GetCaption.
+    AnsiString GetCaption() const;
     void UpdateActions() override;
 
 private:
@@ -143,6 +145,7 @@ private:
     void TerminateBtnClick();
     void TerminateSelection();
     void iKillProcessTreeClick();
+    void TerminateProcessTreeBtnClick();
     void iKillSamePrcClick();
     void PriorityClick(TObject* sender);
     void iSetPrivilegesClick();

@@ -87,7 +87,7 @@ void TMainForm::TerminateBtnClick()
     if (PageControl->GetActivePage() == ListTab && ProcessList->GetSelCount() > 1)
         return TerminateSelection();
     const auto process = CopySelectedProcess();
-    if (process && Confirm(Format("Завершить процесс \"%s\"?", process->ProcessName)))
+    if (process && Confirm(Format("Завершить процесс \"%s\"?", GetCaption())))
         ReportUnless(Kill(*process), "Невозможно завершить процесс");
 }
 
@@ -105,17 +105,22 @@ void TMainForm::TerminateSelection()
 void TMainForm::iKillProcessTreeClick()
 {
     const auto process = CopySelectedProcess();
-    if (process && Confirm(Format("Завершить дерево процессов, порожденное\n\"%s\"?", process->ProcessName))) {
+    if (process && Confirm(Format("Завершить дерево процессов, порожденное\n\"%s\"?", GetCaption()))) {
         ReportUnless(WhileOpen(*process, SYNCHRONIZE, [&] { return KillProcessTree(process->pid); }),
                      "Ошибка при завершении дерева процессов");
     }
+}
+
+void TMainForm::TerminateProcessTreeBtnClick()
+{
+    iKillProcessTreeClick();
 }
 
 void TMainForm::iKillSamePrcClick()
 {
     if (GetProcess() == nullptr)
         return;
-    const AnsiString name = GetProcess()->ProcessName;
+    const AnsiString name = GetCaption();
     const auto namesakes =
         CopyProcesses(*ProcessList, [&](const TListItem& item) { return SameText(item.GetCaption(), name); });
     if (Confirm(Format("Завершить все процессы с именем \"%s\"?", name)))

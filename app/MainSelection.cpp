@@ -41,6 +41,12 @@ const TMyProcess* TMainForm::GetProcess() const
     return PageControl->GetActivePage() == TreeTab ? ProcessOf(ProcessTree->GetSelected()) : nullptr;
 }
 
+AnsiString TMainForm::GetCaption() const
+{
+    const TMyProcess* const process = GetProcess();
+    return process != nullptr ? process->ProcessName : "";
+}
+
 void TMainForm::UpdateActions()
 {
     const TMyProcess* const process = GetProcess();
@@ -97,10 +103,11 @@ void TMainForm::ProcessTreeMouseDown(TObject* sender, TMouseButton button, TShif
     ProcessListMouseDown(sender, button, shift, x, y);
 }
 
-void TMainForm::ProcessTreeKeyDown(TObject* /*sender*/, WORD& key, TShiftState /*shift*/)
+void TMainForm::ProcessTreeKeyDown(TObject* /*sender*/, WORD& key, TShiftState shift)
 {
-    if (key == VK_DELETE && TerminateBtn2->GetEnabled())
-        TerminateBtnClick();
+    // The pop-up menu offers its keys here too, and like the menu they are not for the idle process.
+    if (TerminateBtn2->GetEnabled() && ProcessPopup->RunShortCut({key, shift}))
+        key = 0;
 }
 
 void TMainForm::ProcessPopupPopup()

@@ -19,9 +19,9 @@ bool TPrivilegeDlg::Execute(std::span<TPrivilege> privileges)
         return false;
 
     bool changed = false;
-    for (int line = 0; TPrivilege & privilege : privileges) {
-        const bool checked = PrivList->GetChecked(line++);
-        changed |= std::exchange(privilege.Enabled, checked) != checked;
+    for (int line = 0; line < std::ssize(privileges); ++line) {
+        const bool checked = PrivList->GetChecked(line);
+        changed |= std::exchange(privileges[line].Enabled, checked) != checked;
     }
     return changed;
 }

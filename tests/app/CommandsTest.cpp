@@ -110,8 +110,12 @@ TEST_CASE_FIXTURE(TCommandsFixture, "commands: a tree, and all of one name")
     Tick();
     TurnTo("TreeTab");
     Tree().SetSelected(NodeOf(First.Pid()));
+    Tree().SetFocus();
+    Boxes.Answer = IDNO;
+    PressKey(VK_DELETE, {ssCtrl});
+    Boxes.Answer = IDYES;
     ClickOn(Find<TButton>("TerminateProcessTreeBtn"));
-    CHECK(TakeMessages() == TTexts{"Завершить дерево процессов, порожденное\n\"TestChild.exe\"?"});
+    CHECK(TakeMessages() == TTexts(2, "Завершить дерево процессов, порожденное\n\"TestChild.exe\"?"));
     CHECK(First.WaitForExit());
     CHECK(child.WaitForExit());
     CHECK(Second.Allocate(1) != nullptr);
