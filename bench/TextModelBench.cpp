@@ -10,6 +10,9 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <limits>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -48,11 +51,33 @@ double LoadingRatio()
     return BestRatio(load, split);
 }
 
-double HighlightingTime(int lineCount)
+// The work is linear, so the ratio lies within a tenth of its limit, and a short run escapes a busy machine far more
+// often than a long one. Both sides therefore highlight as many lines in all, one text after the other, and are timed
+// in pieces of one size. Each piece counts with the best time that it has had so far.
+class THighlightingTime
 {
-    TCSource c{lineCount};
-    return Seconds([&] { c.Source.ParseToString(MaxInt); });
-}
+public:
+    explicit THighlightingTime(int lineCount) : lineCount_{lineCount} {}
+
+    // The time for one text.
+    double operator()()
+    {
+        const int textCount = kManyLines / lineCount_;
+        auto best = bestTimes_.begin();
+        for (int text = 0; text < textCount; ++text) {
+            TCSource c{lineCount_};
+            for (int end = kPieceLines; end <= lineCount_; end += kPieceLines, ++best)
+                *best = std::min(*best, Seconds([&] { c.Source.ParseToString(end - 1); }));
+        }
+        return std::accumulate(bestTimes_.begin(), bestTimes_.end(), 0.0) / textCount;
+    }
+
+private:
+    static constexpr int kPieceLines = 100;
+
+    int lineCount_;
+    std::vector<double> bestTimes_ = std::vector(kManyLines / kPieceLines, std::numeric_limits<double>::max());
+};
 
 // Each character is followed by the parsing that an editor asks for before it paints.
 double TypingTime(TRizoEditSource& source)
@@ -104,9 +129,8 @@ double MemoryRatio()
 }
 
 const Figure kLoading{"text: loading 100,000 lines / splitting them", 4, LoadingRatio};
-const Figure kHighlighting{
-    "text: highlighting 100,000 lines / 10,000", 11,
-    [] { return BestRatio([] { return HighlightingTime(kManyLines); }, [] { return HighlightingTime(10'000); }); }};
+const Figure kHighlighting{"text: highlighting 100,000 lines / 10,000", 11,
+                           [] { return BestRatio(THighlightingTime{kManyLines}, THighlightingTime{10'000}); }};
 const Figure kTyping{"text: inserting a character in 100,000 lines / in 1,000", 2, TypingRatio};
 const Figure kMemory{"text: highlighted store / (4 bytes per character + 128 per line)", 1, MemoryRatio};
 
