@@ -3,6 +3,9 @@
 
 #include "toolkit/core/Set.h"
 
+// Stands in the text for an embedded object.
+inline constexpr char kObjectChar = '\1';
+
 namespace Rizoconsts {
 
 // What an identifier is made of.

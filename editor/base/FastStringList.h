@@ -6,6 +6,7 @@
 
 #include "editor/base/CharSets.h"
 #include "editor/base/ListSupport.h"
+#include "editor/base/StringUtils.h"
 #include "toolkit/core/Exception.h"
 #include "toolkit/core/Strings.h"
 
@@ -25,18 +26,15 @@ public:
         Value Object;
     };
 
-    explicit TFastStringList(bool caseSensitive) : caseSensitive_{caseSensitive} {}
+    explicit TFastStringList(bool caseSensitive)
+        : caseSensitive_{caseSensitive}, compare_{caseSensitive ? Rizoutils::CompareStrEx : Rizoutils::CompareTextEx}
+    {}
 
     bool WithSpaces = false;
 
+    // The comparison is chosen once, by the constructor: a later change of this flag does not reach it.
     bool GetCaseSensitive() const { return caseSensitive_; }
-
-    void SetCaseSensitive(bool caseSensitive)
-    {
-        if (std::exchange(caseSensitive_, caseSensitive) != caseSensitive)
-            std::stable_sort(entries_.begin(), entries_.end(),
-                             [this](const TEntry& a, const TEntry& b) { return Compare(a.Word, b.Word) < 0; });
-    }
+    void SetCaseSensitive(bool caseSensitive) { caseSensitive_ = caseSensitive; }
 
     int GetCount() const { return static_cast<int>(entries_.size()); }
 
@@ -61,8 +59,9 @@ public:
     TListSearch Find(std::string_view word) const
     {
         const auto place = std::partition_point(entries_.begin(), entries_.end(),
-                                                [&](const TEntry& entry) { return Compare(entry.Word, word) < 0; });
-        return {place != entries_.end() && Compare(place->Word, word) == 0, static_cast<int>(place - entries_.begin())};
+                                                [&](const TEntry& entry) { return compare_(entry.Word, word) < 0; });
+        return {place != entries_.end() && compare_(place->Word, word) == 0,
+                static_cast<int>(place - entries_.begin())};
     }
 
     // The first entry that matches a text whose first word is keyLen long.
@@ -85,28 +84,36 @@ public:
         len = Length((*this)[index].Word);
     }
 
+    void FindLast(const AnsiString& text, int& index, int& len) const { FindLastEx(text, index, len); }
+
+    // Compares an entry with as much of the text as it needs, and with len characters at least. When they are equal,
+    // len becomes the entry's length.
+    int CompareWithSpaces(int index, std::string_view text, int& len) const
+    {
+        const AnsiString& word = (*this)[index].Word;
+        int compared = std::max(len, Length(word));
+        if (compared < Length(text) && Rizoconsts::ValueSet.Contains(text[compared]))
+            ++compared;
+        const int order = compare_(word, Prefix(text, compared));
+        if (order == 0)
+            len = Length(word);
+        return order;
+    }
+
 private:
     static std::string_view Prefix(std::string_view text, int length)
     {
         return text.substr(0, static_cast<std::size_t>(length));
     }
 
-    int Compare(std::string_view a, std::string_view b) const
-    {
-        return caseSensitive_ ? CompareStr(a, b) : CompareText(a, b);
-    }
-
-    bool Begins(std::string_view text, std::string_view prefix) const
-    {
-        return Compare(prefix, text.substr(0, prefix.size())) == 0;
-    }
-
     // Entries that begin with the key stand together, so the walk ends at the first that does not. -1 for none.
     int NextMatch(std::string_view text, std::string_view key, int from) const
     {
-        for (int index = from; index < GetCount() && Begins((*this)[index].Word, key); ++index) {
-            const AnsiString& word = (*this)[index].Word;
-            if (Begins(text, word) && (word.size() == text.size() || !Rizoconsts::ValueSet.Contains(text[word.size()])))
+        for (int index = from; index < GetCount(); ++index) {
+            int len = Length(key);
+            if (compare_(Prefix((*this)[index].Word, len), key) != 0)
+                break;
+            if (CompareWithSpaces(index, text, len) == 0)
                 return index;
         }
         return -1;
@@ -114,4 +121,5 @@ private:
 
     std::vector<TEntry> entries_;
     bool caseSensitive_;
+    int (*compare_)(std::string_view, std::string_view);
 };

@@ -32,3 +32,12 @@ private:
 
     std::vector<TRizoNotifyEvent> items_;
 };
+
+namespace Rizoclasses {
+
+inline TRizoNotifierList CreateNotifierList()
+{
+    return {};
+}
+
+} // namespace Rizoclasses

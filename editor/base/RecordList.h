@@ -40,7 +40,7 @@ public:
     int Add(Record record = {})
     {
         if (GetCount() == GetCapacity())
-            SetCapacity(GrownCapacity(GetCapacity()));
+            Grow();
         records_.push_back(std::move(record));
         return GetCount() - 1;
     }
@@ -52,10 +52,17 @@ public:
     void Clear() { records_ = std::vector<Record>{}; }
 
 private:
+    void Grow() { SetCapacity(GrownCapacity(GetCapacity())); }
+
+    [[noreturn]] static void Error(int index)
+    {
+        throw Exception{Format(LoadResString(Rizoconsts::SListIndexError), index)};
+    }
+
     int Checked(int index) const
     {
         if (index < 0 || index >= GetCount())
-            throw Exception{Format(LoadResString(Rizoconsts::SListIndexError), index)};
+            Error(index);
         return index;
     }
 

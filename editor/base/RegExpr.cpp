@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::size_t kInitialStackRoom = 16;
+constexpr int kInitialStackRoom = 16;
 constexpr std::size_t kVisitMarksPerGrowth = 256;
 
 } // namespace
@@ -12,7 +12,7 @@ constexpr std::size_t kVisitMarksPerGrowth = 256;
 TRizoRegExpr::TRizoRegExpr(std::string_view mask, bool caseSensitive) : caseSensitive_(caseSensitive)
 {
     InitRegStates(mask);
-    stack_.reserve(kInitialStackRoom);
+    stack_.SetCapacity(kInitialStackRoom);
 }
 
 void TRizoRegExpr::InitRegStates(std::string_view mask)
@@ -32,24 +32,15 @@ bool TRizoRegExpr::StringMatch(std::string_view text, bool atLineStart, int& len
 
 bool TRizoRegExpr::Find(std::string_view text, bool forward, int& matchLen, int& pos)
 {
-    const int length = static_cast<int>(text.size());
+    const int length = Length(text);
     matchLen = 0;
     // No attempt starts at the end of the text, so the matches that lie there are found apart.
     if (text.empty() ? EmptyLine() : mask_ == "$" && (forward || pos >= length)) {
         pos = length + 1;
         return true;
     }
-
-    // What failed from one start fails from every other, so the attempts share their visit marks.
     StartMatching(text, true);
-    for (pos = std::max(std::min(pos, length), 1); pos >= 1 && pos <= length; pos += forward ? 1 : -1) {
-        if (const auto end = DoFind(pos - 1)) {
-            matchLen = static_cast<int>(*end) + 1 - pos;
-            return true;
-        }
-    }
-    pos = 0;
-    return false;
+    return FindRegExpr(forward, matchLen, pos);
 }
 
 bool TRizoRegExpr::FindString(std::string_view text, int& pos, bool forward, int& matchLen)
@@ -76,20 +67,48 @@ void TRizoRegExpr::StartMatching(std::string_view text, bool atLineStart)
     visited_.clear();
 }
 
+// What failed from one start fails from every other, so the attempts share their visit marks.
+bool TRizoRegExpr::FindRegExpr(bool forward, int& matchLen, int& pos)
+{
+    const int length = Length(text_);
+    for (pos = std::max(std::min(pos, length), 1); pos >= 1 && pos <= length; pos += forward ? 1 : -1) {
+        if (const auto end = DoFind(pos - 1)) {
+            matchLen = static_cast<int>(*end) + 1 - pos;
+            return true;
+        }
+    }
+    pos = 0;
+    return false;
+}
+
 // One anchored attempt; the result is the offset at which the match ends.
 std::optional<std::size_t> TRizoRegExpr::DoFind(std::size_t start)
 {
-    stack_.assign(1, {.Pos = start});
-    while (!stack_.empty()) {
-        TCursor cursor = stack_.back();
-        stack_.pop_back();
-        TStep step = TStep::Continues;
-        while (step == TStep::Continues)
-            step = Step(cursor);
-        if (step == TStep::Matched)
-            return std::min(cursor.Pos, text_.size());
+    stack_.SetCount(0);
+    TCursor cursor{.Pos = start};
+    while (!InternalFind(cursor)) {
+        if (!Pop(cursor))
+            return std::nullopt;
     }
-    return std::nullopt;
+    return std::min(cursor.Pos, text_.size());
+}
+
+// Follows one way through the mask, and leaves the others that it passes on the stack.
+bool TRizoRegExpr::InternalFind(TCursor& cursor)
+{
+    TStep step = TStep::Continues;
+    while (step == TStep::Continues)
+        step = Step(cursor);
+    return step == TStep::Matched;
+}
+
+bool TRizoRegExpr::Pop(TCursor& cursor)
+{
+    if (stack_.IsEmpty())
+        return false;
+    cursor = stack_.GetLast();
+    stack_.DeleteLast();
+    return true;
 }
 
 TRizoRegExpr::TStep TRizoRegExpr::Step(TCursor& cursor)
@@ -139,7 +158,7 @@ TRizoRegExpr::TStep TRizoRegExpr::EnterRepetition(TCursor& cursor)
         return TStep::Continues;
     }
     if (kind == rsOr)
-        stack_.push_back({cursor.Pos, operatorIndex, cursor.MustConsume});
+        Push({cursor.Pos, operatorIndex, cursor.MustConsume});
     ++cursor.State;
     return TStep::Continues;
 }
@@ -162,7 +181,7 @@ TRizoRegExpr::TStep TRizoRegExpr::EndRound(TCursor& cursor)
         return TStep::Failed;
     ++cursor.State;
     if (state.Kind != rsOr && cursor.Pos < text_.size()) {
-        stack_.push_back(cursor);
+        Push(cursor);
         cursor.State = state.First + 1;
     }
     return TStep::Continues;

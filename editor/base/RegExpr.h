@@ -11,6 +11,7 @@
 // asterisk that ends its line. Without case sensitivity only the Latin letters are folded.
 #pragma once
 
+#include "editor/base/RecordList.h"
 #include "editor/base/RegStates.h"
 #include "toolkit/core/Strings.h"
 
@@ -50,10 +51,17 @@ private:
         bool MustConsume = false; // a "+" has begun its first round, and that is still empty
     };
 
+    // The ways that have not been tried yet.
+    using TRizoStackList = TRizoRecordList<TCursor>;
+
     enum class TStep { Failed, Continues, Matched };
 
     void StartMatching(std::string_view text, bool atLineStart);
+    bool FindRegExpr(bool forward, int& matchLen, int& pos);
     std::optional<std::size_t> DoFind(std::size_t start);
+    bool InternalFind(TCursor& cursor);
+    void Push(const TCursor& cursor) { stack_.Add(cursor); }
+    bool Pop(TCursor& cursor);
     TStep Step(TCursor& cursor);
     TStep TestState(TCursor& cursor) const;
     TStep EnterRepetition(TCursor& cursor);
@@ -70,6 +78,6 @@ private:
     // The match in progress; the two lists keep their memory from one match to the next.
     std::string_view text_;
     bool atLineStart_ = false;
-    std::vector<TCursor> stack_;
+    TRizoStackList stack_;
     std::vector<bool> visited_;
 };

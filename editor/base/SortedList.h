@@ -90,8 +90,8 @@ public:
     template <class Key>
     TListSearch FindByKey(const Key& key) const
     {
-        const auto equals = [&](const Item& item) { return std::is_eq(Order{}(item, key)); };
-        const auto precedes = [&](const Item& item) { return std::is_lt(Order{}(item, key)); };
+        const auto equals = [&](const Item& item) { return std::is_eq(CompareByKey(item, key)); };
+        const auto precedes = [&](const Item& item) { return std::is_lt(CompareByKey(item, key)); };
         const auto place =
             sorted_ ? std::partition_point(begin(), end(), precedes) : std::find_if(begin(), end(), equals);
         return {place != end() && equals(*place), static_cast<int>(place - begin())};
@@ -118,12 +118,15 @@ public:
 
     void Sort()
     {
-        const auto less = [](const Item& a, const Item& b) { return std::is_lt(Order{}(a, b)); };
+        const auto less = [](const Item& a, const Item& b) { return std::is_lt(Compare(a, b)); };
         if (!std::is_sorted(begin(), end(), less))
             std::sort(begin(), end(), less);
     }
 
 protected:
+    static auto Compare(const Item& a, const Item& b) { return Order{}(a, b); }
+    static auto CompareByKey(const Item& item, const auto& key) { return Order{}(item, key); }
+
     std::vector<Item>& Items() { return items_; }
 
 private:

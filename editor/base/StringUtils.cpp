@@ -9,8 +9,6 @@
 namespace Rizoutils {
 namespace {
 
-constexpr char kObjectMark = '\1';
-
 int ToPosition(std::size_t offset)
 {
     return offset == std::string_view::npos ? 0 : static_cast<int>(offset) + 1;
@@ -99,7 +97,7 @@ AnsiString TrimWord(std::string_view s)
 
 AnsiString TrimRightEx(std::string_view s)
 {
-    while (!s.empty() && IsBlankOrControl(s.back()) && s.back() != kObjectMark)
+    while (!s.empty() && IsBlankOrControl(s.back()) && s.back() != kObjectChar)
         s.remove_suffix(1);
     return AnsiString(s);
 }

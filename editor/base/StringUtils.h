@@ -37,7 +37,7 @@ AnsiString ExludeCharSet(std::string_view s, const TCharSet& set);
 // Without blanks, control characters and word delimiters at either end.
 AnsiString TrimWord(std::string_view s);
 
-// Without trailing blanks and control characters; code 1, which stands for an embedded object, stays.
+// Without trailing blanks and control characters; kObjectChar stays.
 AnsiString TrimRightEx(std::string_view s);
 
 // Both kinds of quote count, and the two ends need not agree.

@@ -49,6 +49,8 @@ public:
     explicit TRizoParserStyles(TCustomRizoParser* parser = nullptr);
 
     TCustomRizoParser* GetOwner() const { return parser_; }
+    TRizoParserStyle& GetItem(int index) const { return (*this)[index]; }
+    void SetItem(int index, const TRizoParserStyle& style) { GetItem(index).Assign(style); }
 
     // Adds a style, at the front if `insert`. It looks as in `source`, failing that as in the scheme.
     void AddStyle(std::string_view name, TRizoColorMapping mapping, bool insert, bool onlyIfExists = false,

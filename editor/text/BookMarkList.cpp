@@ -51,11 +51,6 @@ bool TRizoBookMarkList::UpdatePosition(const TTextShift& shift)
     return moved;
 }
 
-int TRizoBookMarkList::FirstOn(int line) const
-{
-    return static_cast<int>(std::ranges::lower_bound(*this, line, {}, &TRizoBookMark::Line) - begin());
-}
-
 int TRizoBookMarkList::FirstBelow(int line) const
 {
     return static_cast<int>(std::ranges::upper_bound(*this, line, {}, &TRizoBookMark::Line) - begin());

@@ -18,13 +18,19 @@ struct TRizoBookMark
     int Number = 0;
 
     friend bool operator==(const TRizoBookMark&, const TRizoBookMark&) = default;
-    friend auto operator<=>(const TRizoBookMark& a, const TRizoBookMark& b)
+};
+
+// The key of a mark is its line.
+struct TBookMarkOrder
+{
+    auto operator()(const TRizoBookMark& mark, int line) const { return mark.Line <=> line; }
+    auto operator()(const TRizoBookMark& a, const TRizoBookMark& b) const
     {
         return std::tie(a.Line, a.X, a.Number) <=> std::tie(b.Line, b.X, b.Number);
     }
 };
 
-class TRizoBookMarkList : public TRizoSortedList<TRizoBookMark>
+class TRizoBookMarkList : public TRizoSortedList<TRizoBookMark, TBookMarkOrder>
 {
 public:
     void SetBookMark(TPoint position, int number) { Add({position.Y, position.X, number}); }
@@ -45,6 +51,6 @@ public:
 
 private:
     // The indexes of the line's first mark, and of the first one below the line.
-    int FirstOn(int line) const;
+    int FirstOn(int line) const { return FindByKey(line).Index; }
     int FirstBelow(int line) const;
 };

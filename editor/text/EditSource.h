@@ -213,7 +213,9 @@ protected:
     // Lets the marks and the editors follow text that has moved.
     virtual void UpdatePosition(const TTextShift& shift);
     virtual void ProcessUndo(const TRizoUndoRecord& record);
-    void AddUndoRecord(TRizoUndoRecord record);
+    void AddUndoRecord(TRizoOperation operation, TStoreStringRec data = {});
+    // For a change of the text, once it has been made.
+    void AddUndoRecordEx(TRizoOperation operation, TStoreStringRec data);
 
 private:
     void GetString(TObject* sender, AnsiString& text, bool storing);
@@ -242,7 +244,7 @@ private:
     void JoinAt(int line);
     void StringDataChanged(TPoint place, std::span<const TTokenWord> tokens);
 
-    void TextEdited(TRizoUndoRecord record, const TTextShift& shift);
+    void TextEdited(TRizoOperation operation, TStoreStringRec data, const TTextShift& shift);
     void Splice(TPoint place, int count, std::string_view text, std::span<const TTokenWord> tokens = {});
     void PadLine(TPoint place);
     void SetTrailingBlanks(int line, std::string_view blanks);

@@ -82,7 +82,7 @@ void TRizoStrings::PutObjectAt(int index, TObject* object)
 void TRizoStrings::SetText(std::string_view text)
 {
     const std::vector<std::string_view> texts = SplitLines(text);
-    TGapBuffer<TRizoStringItem> lines;
+    TRizoStringItemList lines;
     lines.SetCapacity(GrownCapacity(static_cast<int>(texts.size())));
     for (const std::string_view line : texts)
         lines.Insert(lines.GetCount(), {ToStored(line)});
@@ -164,7 +164,7 @@ void TRizoStrings::ExchangeItems(int index1, int index2)
     std::swap(a.Object, b.Object);
 }
 
-void TRizoStrings::ReplaceLines(TGapBuffer<TRizoStringItem> lines)
+void TRizoStrings::ReplaceLines(TRizoStringItemList lines)
 {
     if (lines_.GetCount() == 0 && lines.GetCount() == 0)
         return;

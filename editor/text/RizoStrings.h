@@ -4,6 +4,7 @@
 // character positions from 1.
 #pragma once
 
+#include "editor/base/CharSets.h"
 #include "editor/text/GapBuffer.h"
 #include "editor/text/VisibleLinesList.h"
 #include "toolkit/core/Event.h"
@@ -22,9 +23,6 @@ inline constexpr TTokenWord kNoToken = 0xFFFF;
 // A character of a misspelt word carries its token plus the offset, or kMisspeltNoToken.
 inline constexpr TTokenWord kMisspeltOffset = 0x7FFF;
 inline constexpr TTokenWord kMisspeltNoToken = 0xFFFE;
-
-// Stands in the text for an embedded object.
-inline constexpr char kObjectChar = '\1';
 
 enum TRizoLineBreak { lbCRLF, lbCR, lbLF };
 
@@ -47,6 +45,8 @@ struct TRizoStringItem
     bool Hidden = false;
     std::uint8_t Level = 0; // in the outline
 };
+
+using TRizoStringItemList = TGapBuffer<TRizoStringItem>;
 
 // From First to Last, both included. Last is MaxInt for "to the end"; both are -1 in an empty range.
 struct TIndexRange
@@ -153,14 +153,14 @@ private:
     const TRizoStringItem& Read(int index) const;
     AnsiString ToStored(std::string_view text);
     void ExchangeItems(int index1, int index2);
-    void ReplaceLines(TGapBuffer<TRizoStringItem> lines);
+    void ReplaceLines(TRizoStringItemList lines);
     void Edited(int first, int last);
 
     void ShowLines(int first, int last, bool visible);
     void UpdateVisible(int head);
     void Folded(int first);
 
-    TGapBuffer<TRizoStringItem> lines_;
+    TRizoStringItemList lines_;
     TRizoVisibleLinesList hiddenLines_; // empty unless hideLines_
     TLinesChange change_;
     bool hideLines_ = false;

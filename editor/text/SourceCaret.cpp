@@ -106,6 +106,6 @@ void TCustomRizoEditSource::PlaceCaret(TPoint position)
     if (position == caret_)
         return;
     if (!HasOption(srUndoOnlyChanges) || change_.Operation == oprInsert)
-        AddUndoRecord({oprNavigate});
+        AddUndoRecord(oprNavigate);
     caret_ = position;
 }

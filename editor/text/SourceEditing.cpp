@@ -182,7 +182,7 @@ void TCustomRizoEditSource::StringDataChanged(TPoint place, std::span<const TTok
         return;
     const TTokenString written{tokens.begin(), tokens.end()};
     line->Tokens.resize(std::max(line->Tokens.size(), static_cast<std::size_t>(place.X) + written.size()), kNoToken);
-    AddUndoRecord({oprUpdateData, place, 0, {}, Slice(line->Tokens, place.X, static_cast<int>(written.size()))});
+    AddUndoRecord(oprUpdateData, {place, 0, {}, Slice(line->Tokens, place.X, static_cast<int>(written.size()))});
     std::ranges::copy(written, line->Tokens.begin() + place.X);
     UpdateString(place.Y);
 }
@@ -196,7 +196,7 @@ void TCustomRizoEditSource::InsertAt(TPoint place, std::string_view text, std::s
     PadLine(place);
     Splice(place, 0, text, tokens);
     const int width = ColumnOf(place.X + Length(text), place.Y) - point.X;
-    TextEdited({oprInsert, place, Length(text)}, {point.X, point.Y, width, 0});
+    TextEdited(oprInsert, {place, Length(text)}, {point.X, point.Y, width, 0});
 }
 
 void TCustomRizoEditSource::DeleteAt(TPoint place, int count)
@@ -210,7 +210,7 @@ void TCustomRizoEditSource::DeleteAt(TPoint place, int count)
     const int width = ColumnOf(place.X + count, place.Y) - point.X;
     BeforeTextChanged(point, oprDelete);
     Splice(place, count, {});
-    TextEdited({oprDelete, place, 0, std::move(text), std::move(tokens)}, {point.X, point.Y, -width, 0});
+    TextEdited(oprDelete, {place, 0, std::move(text), std::move(tokens)}, {point.X, point.Y, -width, 0});
 }
 
 void TCustomRizoEditSource::BreakAt(TPoint place)
@@ -232,7 +232,7 @@ void TCustomRizoEditSource::BreakAt(TPoint place)
     if (!tail.empty())
         Splice(place, Length(tail), {});
     WholeLinesUpdated(place.Y, MaxInt, true);
-    TextEdited({oprBreak, place}, {point.X, point.Y, -point.X, 1});
+    TextEdited(oprBreak, {place}, {point.X, point.Y, -point.X, 1});
 }
 
 void TCustomRizoEditSource::JoinAt(int line)
@@ -245,14 +245,13 @@ void TCustomRizoEditSource::JoinAt(int line)
         const CounterGuard internal{internalEditCount_};
         lines_.Delete(line + 1);
     }
-    TextEdited({oprJoin, place}, {point.X, point.Y, point.X, -1});
+    TextEdited(oprJoin, {place}, {point.X, point.Y, point.X, -1});
 }
 
-void TCustomRizoEditSource::TextEdited(TRizoUndoRecord record, const TTextShift& shift)
+void TCustomRizoEditSource::TextEdited(TRizoOperation operation, TStoreStringRec data, const TTextShift& shift)
 {
-    const TRizoOperation operation = record.Operation;
     Modified = true;
-    AddUndoRecord(std::move(record));
+    AddUndoRecordEx(operation, std::move(data));
     AfterTextChanged({shift.X, shift.Y}, operation);
     if (shift.DeltaY == 0 && NeedUpdate(shift.Y))
         WholeLinesUpdated(shift.Y, MaxInt, true);

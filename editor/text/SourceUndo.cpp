@@ -22,26 +22,31 @@ void TCustomRizoEditSource::UnlockUndo()
 {
     // The marker keeps two locked runs apart.
     if (--undoLockCount_ == 0 && !undoList_.IsEmpty() && undoList_.GetLast().Locked)
-        AddUndoRecord({oprBlockUndo});
+        AddUndoRecord(oprBlockUndo);
 }
 
-void TCustomRizoEditSource::AddUndoRecord(TRizoUndoRecord record)
+void TCustomRizoEditSource::AddUndoRecord(TRizoOperation operation, TStoreStringRec data)
 {
-    if (ChangesText(record.Operation)) {
-        // Records that were made for another text would damage this one.
-        if (!HasOption(srAllowUndo))
-            ClearUndo();
-        else if (!IsUndoing())
-            redoList_.Clear();
-        record.TrailingBlanks = GetTrailingBlanks(record.Place.Y);
-    }
     if (!HasOption(srAllowUndo))
         return;
-    record.Caret = caret_;
-    record.GroupOperation = change_.Operation;
-    record.First = std::exchange(firstRecord_, false);
-    record.Locked = undoLockCount_ > 0;
-    (IsUndoing() ? *replayTarget_ : undoList_).Add(std::move(record));
+    TRizoUndoList& list = IsUndoing() ? *replayTarget_ : undoList_;
+    list.Add({.Operation = operation,
+              .GroupOperation = change_.Operation,
+              .First = std::exchange(firstRecord_, false),
+              .Locked = undoLockCount_ > 0,
+              .Caret = caret_,
+              .Data = std::move(data)});
+}
+
+void TCustomRizoEditSource::AddUndoRecordEx(TRizoOperation operation, TStoreStringRec data)
+{
+    // Records that were made for another text would damage this one.
+    if (!HasOption(srAllowUndo))
+        ClearUndo();
+    else if (!IsUndoing())
+        redoList_.Clear();
+    data.TrailingBlanks = GetTrailingBlanks(data.Place.Y);
+    AddUndoRecord(operation, std::move(data));
 }
 
 // Takes back one step: the records of one update, or of one locked run, or with srGroupUndo all the updates of one
@@ -73,17 +78,18 @@ void TCustomRizoEditSource::Replay(TRizoUndoList& from, TRizoUndoList& to)
 
 void TCustomRizoEditSource::ProcessUndo(const TRizoUndoRecord& record)
 {
+    const TStoreStringRec& data = record.Data;
     if (record.Operation == oprNavigate || ChangesText(record.Operation))
         PlaceCaret(record.Caret);
     if (ChangesText(record.Operation))
-        SetTrailingBlanks(record.Place.Y, record.TrailingBlanks);
+        SetTrailingBlanks(data.Place.Y, data.TrailingBlanks);
 
     switch (record.Operation) {
-    case oprInsert: DeleteAt(record.Place, record.Count); break;
-    case oprDelete: InsertAt(record.Place, record.Text, record.Tokens); break;
-    case oprJoin: BreakAt(record.Place); break;
-    case oprBreak: JoinAt(record.Place.Y); break;
-    case oprUpdateData: StringDataChanged(record.Place, record.Tokens); break;
+    case oprInsert: DeleteAt(data.Place, data.Count); break;
+    case oprDelete: InsertAt(data.Place, data.Text, data.Tokens); break;
+    case oprJoin: BreakAt(data.Place); break;
+    case oprBreak: JoinAt(data.Place.Y); break;
+    case oprUpdateData: StringDataChanged(data.Place, data.Tokens); break;
     default: break;
     }
 }

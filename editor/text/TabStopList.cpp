@@ -24,7 +24,7 @@ void TTabStopList::SetTabStops(std::string_view text)
     stops_ = std::move(stops);
 }
 
-int TTabStopList::Get(int column) const
+int TTabStopList::GetStop(int column) const
 {
     const int last = stops_.back();
     if (column < last)

@@ -30,8 +30,9 @@ public:
     // leaves the former stops in force.
     void SetTabStops(std::string_view text);
 
-    // The first stop after the column.
-    int Get(int column) const;
+    // The first stop after the column; MaxInt when that lies beyond the range of an int.
+    int GetStop(int column) const;
+    int Get(int column) const { return GetStop(column); }
 
     // The last stop before the column, or 0.
     int GetPrev(int column) const;

@@ -8,21 +8,25 @@
 #include "editor/base/RecordList.h"
 #include "editor/text/SourceTypes.h"
 
-struct TRizoUndoRecord
+// What it takes to reverse one edit.
+struct TStoreStringRec
 {
-    TRizoOperation Operation = oprOther;
     TPoint Place;        // X is an index into the stored text
     int Count = 0;       // of the characters inserted
     AnsiString Text;     // that was deleted
     TTokenString Tokens; // that were deleted or overwritten
-
-    // Filled in when the record is added.
-    TPoint Caret;
     // What the line ended in after the edit. Such blanks come and go unrecorded, yet Place may lie among them.
     AnsiString TrailingBlanks;
+};
+
+struct TRizoUndoRecord
+{
+    TRizoOperation Operation = oprOther;
     TRizoOperation GroupOperation = oprOther; // of the update that made the record
     bool First = false;                       // in that update
     bool Locked = false;                      // made between LockUndo and UnlockUndo
+    TPoint Caret;
+    TStoreStringRec Data;
 };
 
 using TRizoUndoList = TRizoRecordList<TRizoUndoRecord>;
