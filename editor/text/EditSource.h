@@ -224,6 +224,8 @@ private:
 
     void UpdateDelimiters();
     void UpdateInternalStyles();
+    bool NeedParsing() const;
+    void ParseEditedLine(int index);
     void ParseLine(int index, int state);
     void DoCheckUrl(int index);
     void DoCheckSpelling(int index);
@@ -273,7 +275,8 @@ private:
     int internalEditCount_ = 0; // above 0 while the source itself changes its lines
 
     TCustomRizoParser* parser_ = nullptr;
-    int firstUnparsed_ = 0; // the tokens of all lines above it are right
+    int firstUnparsed_ = 0;    // the tokens of all lines above it are right
+    bool highlighted_ = false; // some tokens come from parsing
     int urlStyle_ = -1;
     TStringList spellTokens_;
     std::vector<int> spellStyles_;

@@ -144,10 +144,12 @@ void TCustomRizoEditSource::RemoveTrailSpaces(bool editing)
     if (blanks == 0 || HasOption(srLeaveTrailSpaces) || GetReadOnly())
         return;
     const SourceUpdate update{*this, oprDelete};
-    if (editing)
+    if (editing) {
         DeleteAt({Length(lines_.GetStr(caret_.Y)) - blanks, caret_.Y}, blanks);
-    else
+    } else {
         SetTrailingBlanks(caret_.Y, {});
+        ParseEditedLine(caret_.Y);
+    }
 }
 
 void TCustomRizoEditSource::CheckLastLine()
@@ -253,8 +255,8 @@ void TCustomRizoEditSource::TextEdited(TRizoOperation operation, TStoreStringRec
     Modified = true;
     AddUndoRecordEx(operation, std::move(data));
     AfterTextChanged({shift.X, shift.Y}, operation);
-    if (shift.DeltaY == 0 && NeedUpdate(shift.Y))
-        WholeLinesUpdated(shift.Y, MaxInt, true);
+    if (shift.DeltaY == 0)
+        ParseEditedLine(shift.Y);
     UpdatePosition(shift);
 }
 

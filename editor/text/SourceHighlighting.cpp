@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -58,6 +59,11 @@ void TCustomRizoEditSource::ParserChanged(TObject* /*sender*/, TNotifyRecord* /*
     const SourceUpdate update{*this, oprOther};
     IncludeState(csParserChanged);
     SetParsedState(0, MaxInt);
+    // No later parse will take the former styles, links and spelling marks away.
+    if (!NeedParsing() && std::exchange(highlighted_, false)) {
+        for (int i = 0; i < lines_.GetCount(); ++i)
+            lines_.GetItem(i)->Tokens.clear();
+    }
     UpdateDelimiters();
     UpdateInternalStyles();
 }
@@ -101,6 +107,11 @@ void TCustomRizoEditSource::SetParsedState(int first, int last)
     firstUnparsed_ = std::min(firstUnparsed_, first);
 }
 
+bool TCustomRizoEditSource::NeedParsing() const
+{
+    return parser_ != nullptr || NeedUrls() || (HasOption(srLiveSpell) && AllowParsing());
+}
+
 void TCustomRizoEditSource::ParseToString(int index)
 {
     const int last = std::min(index, lines_.GetCount() - 1);
@@ -112,7 +123,7 @@ void TCustomRizoEditSource::ParseToString(int index)
 
 void TCustomRizoEditSource::ParseStrings(int first, int last, bool force)
 {
-    if (parser_ == nullptr && !NeedUrls() && !(HasOption(srLiveSpell) && AllowParsing()))
+    if (!NeedParsing())
         return;
     for (int i = std::max(first, 0); i <= last && i < lines_.GetCount(); ++i) {
         const int initialState = parser_ != nullptr ? parser_->InitialState : 0;
@@ -130,6 +141,12 @@ bool TCustomRizoEditSource::NeedUpdate(int index)
     const int formerState = lines_.GetState(index);
     ParseString(index, true);
     return lines_.GetState(index) != formerState;
+}
+
+void TCustomRizoEditSource::ParseEditedLine(int index)
+{
+    if (NeedUpdate(index))
+        WholeLinesUpdated(index, MaxInt, true);
 }
 
 void TCustomRizoEditSource::UpdateSpelling(int index)
@@ -153,6 +170,7 @@ void TCustomRizoEditSource::ParseLine(int index, int state)
         }
     }
     line.State.Include(istParsed);
+    highlighted_ = true;
     lines_.SetState(index, state);
     if (NeedUrls())
         DoCheckUrl(index);

@@ -91,7 +91,8 @@ void TCustomRizoEditSource::StringsChanged(TObject* /*sender*/)
         LinesChanged(first, last);
 
     const SourceUpdate update{*this, oprOther};
-    WholeLinesUpdated(first, last, true);
+    // A line that is stored from outside may open or close a comment for all that follow it.
+    WholeLinesUpdated(first, fromOutside && parser_ != nullptr ? MaxInt : last, true);
     if (change.Folded)
         IncludeState(csVisibleChanged);
     if (fromOutside) {

@@ -18,6 +18,7 @@ Token=turl
 code /\* comment tcomment
 comment . comment tcomment
 comment \*/ code tcomment
+comment ;$ code tcomment
 )";
 
 struct TCountingParser : TRizoZidezaParser
@@ -68,6 +69,23 @@ TEST_CASE("only the lines that are asked for and affected are parsed")
     CHECK(parser.ParsedLines == std::vector{1, 2});
 }
 
+TEST_CASE("the lines below are reported when a stored or a trimmed line ends in another state")
+{
+    TCountingParser parser;
+    TDocument document{"|a\nb"};
+    document.SetParser(&parser);
+    const TListener editor{document};
+    CHECK(TokensOf(document, 1) == "0");
+
+    document.GetStrings().Put(0, "/*; ");
+    CHECK(editor.Changes.back().Lines == TIndexRange{0, MaxInt});
+    CHECK(TokensOf(document, 1) == "1");
+
+    document.JumpToLine(1);
+    CHECK(editor.Changes.back().Lines == TIndexRange{0, MaxInt});
+    CHECK(TokensOf(document, 1) == "0");
+}
+
 TEST_CASE("links are marked with and without a parser, which may go first")
 {
     auto parser = std::make_unique<TCountingParser>();
@@ -80,6 +98,9 @@ TEST_CASE("links are marked with and without a parser, which may go first")
     CHECK(document.GetParser() == nullptr);
     CHECK_FALSE(document.IsDelimiter(";", 1));
     CHECK(TokensOf(document, 0) == "---88888-88888----");
+
+    document.SetOptions({});
+    CHECK(TokensOf(document, 0).empty());
 }
 
 TEST_CASE("words are checked in the chosen styles, but not while they are being typed")
