@@ -95,23 +95,11 @@ constexpr Binding kBlockChordKeys[] = {
     {kPlain, 'U', Move(cmdWindowBottom), After(ksCtrlQ)},    {kPlain, 'X', Move(cmdWindowBottom), After(ksCtrlQ)},
 };
 
-void RegisterSelectionKeys(TRizoCommandTarget& edit, std::span<const Binding> bindings)
+void RegisterWithColumns(TRizoCommandTarget& edit, std::span<const Binding> bindings)
 {
     for (const Binding& binding : bindings) {
         Register(edit, binding);
         Register(edit, {binding.Shift | kAlt, binding.Key, SelectColumns(binding.Does.Command)});
-    }
-}
-
-void RegisterBookmarkKeys(TRizoCommandTarget& edit)
-{
-    Register(edit, {kCtrl, 'K', kPrefix, Enters(ksCtrlK)});
-    Register(edit, {kCtrl, 'Q', kPrefix, Enters(ksCtrlQ)});
-    RegisterDigits(edit, kCtrlShift, ToggleBookMark);
-    RegisterDigits(edit, kCtrl, GoToBookMark);
-    for (const TShiftState shift : {kPlain, kCtrl}) {
-        RegisterDigits(edit, shift, ToggleBookMark, After(ksCtrlK));
-        RegisterDigits(edit, shift, GoToBookMark, After(ksCtrlQ));
     }
 }
 
@@ -141,11 +129,28 @@ void RegisterDigits(TRizoCommandTarget& edit, TShiftState shift, Verb verb, When
 void RegisterCommonKeys(TRizoCommandTarget& edit, TRizoKeyMapping mapping)
 {
     Register(edit, kCommonKeys);
-    RegisterSelectionKeys(edit, kSelectionKeys);
-    if (mapping == kmClassic)
-        RegisterSelectionKeys(edit, kClassicSelectionKeys);
+    RegisterSelectionKeys(edit, mapping);
     if (mapping != kmBrief)
         RegisterBookmarkKeys(edit);
+}
+
+void RegisterSelectionKeys(TRizoCommandTarget& edit, TRizoKeyMapping mapping)
+{
+    RegisterWithColumns(edit, kSelectionKeys);
+    if (mapping == kmClassic)
+        RegisterWithColumns(edit, kClassicSelectionKeys);
+}
+
+void RegisterBookmarkKeys(TRizoCommandTarget& edit)
+{
+    Register(edit, {kCtrl, 'K', kPrefix, Enters(ksCtrlK)});
+    Register(edit, {kCtrl, 'Q', kPrefix, Enters(ksCtrlQ)});
+    RegisterDigits(edit, kCtrlShift, ToggleBookMark);
+    RegisterDigits(edit, kCtrl, GoToBookMark);
+    for (const TShiftState shift : {kPlain, kCtrl}) {
+        RegisterDigits(edit, shift, ToggleBookMark, After(ksCtrlK));
+        RegisterDigits(edit, shift, GoToBookMark, After(ksCtrlQ));
+    }
 }
 
 void RegisterStandardKeys(TRizoCommandTarget& edit)

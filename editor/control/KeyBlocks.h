@@ -132,6 +132,8 @@ void RegisterDigits(TRizoCommandTarget& edit, TShiftState shift, Verb verb, When
 
 // What every map begins with: moving, typing and selecting, and the bookmarks unless the map has its own.
 void RegisterCommonKeys(TRizoCommandTarget& edit, TRizoKeyMapping mapping);
+void RegisterSelectionKeys(TRizoCommandTarget& edit, TRizoKeyMapping mapping);
+void RegisterBookmarkKeys(TRizoCommandTarget& edit);
 void RegisterStandardKeys(TRizoCommandTarget& edit);
 void RegisterBlockChordKeys(TRizoCommandTarget& edit);
 

@@ -1,31 +1,21 @@
 #include "editor/control/KeyList.h"
 
-#include <algorithm>
+#include "editor/base/Keyboard.h"
+
 #include <tuple>
 #include <utility>
 
-namespace {
-
-auto SortKey(std::uint16_t key, TShiftState shift, TRizoKeyState state)
+std::strong_ordering TKeyOrder::operator()(const TRizoKeyData& a, const TRizoKeyData& b) const
 {
-    return std::tuple{key, shift.ToBits(), state};
+    using Rizoutils::ShiftToInt;
+    return std::tuple{a.Key, ShiftToInt(a.Shift), a.State} <=> std::tuple{b.Key, ShiftToInt(b.Shift), b.State};
 }
-
-auto SortKeyOf(const TRizoKeyData& binding)
-{
-    return SortKey(binding.Key, binding.Shift, binding.State);
-}
-
-} // namespace
 
 const TRizoKeyData& TRizoKeyList::RegisterKey(std::uint16_t key, TShiftState shift, TRizoKeyboardMethod handler,
                                               TRizoCommand command, TRizoKeyState state, TRizoKeyState newState)
 {
-    const auto wanted = SortKey(key, shift, state);
-    auto place = std::ranges::lower_bound(bindings_, wanted, {}, SortKeyOf);
-    if (place != bindings_.end() && SortKeyOf(*place) == wanted)
-        place = bindings_.erase(place);
-    return *bindings_.insert(place, {key, shift, state, newState, std::move(handler), command});
+    Remove({key, shift, state});
+    return (*this)[Add({key, shift, state, newState, std::move(handler), command})];
 }
 
 const TRizoKeyData& TRizoKeyList::RegisterAllKey(std::uint16_t key, TShiftState shift, TRizoKeyboardMethod handler,
@@ -43,21 +33,17 @@ const TRizoKeyData& TRizoKeyList::RegisterSimpleKey(std::uint16_t key, TShiftSta
 void TRizoKeyList::UnregisterKey(std::uint16_t key, TShiftState shift, TRizoKeyState state)
 {
     if (const int index = FindKeyIndex(key, shift, state); index >= 0)
-        bindings_.erase(bindings_.begin() + index);
+        Delete(index);
 }
 
 int TRizoKeyList::FindKeyIndex(std::uint16_t key, TShiftState shift, TRizoKeyState state) const
 {
-    for (const auto& wanted : {SortKey(key, shift, std::max(state, ksAny)), SortKey(key, shift, ksAny)}) {
-        const auto found = std::ranges::lower_bound(bindings_, wanted, {}, SortKeyOf);
-        if (found != bindings_.end() && SortKeyOf(*found) == wanted)
-            return static_cast<int>(found - bindings_.begin());
-    }
-    return -1;
+    const int exact = state >= ksBase ? IndexOf({key, shift, state}) : -1;
+    return exact >= 0 ? exact : IndexOf({key, shift, ksAny});
 }
 
 const TRizoKeyData* TRizoKeyList::FindKeyData(std::uint16_t key, TShiftState shift, TRizoKeyState state) const
 {
     const int index = FindKeyIndex(key, shift, state);
-    return index < 0 ? nullptr : &bindings_[index];
+    return index < 0 ? nullptr : &(*this)[index];
 }

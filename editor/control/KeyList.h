@@ -2,12 +2,12 @@
 // for exactly that state wins over one for any state. There is at most one binding per key, modifiers and state.
 #pragma once
 
+#include "editor/base/SortedList.h"
 #include "editor/control/Commands.h"
 #include "toolkit/controls/Input.h"
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 using TRizoKeyState = std::int8_t;
 
@@ -21,13 +21,19 @@ struct TRizoKeyData
     std::uint16_t Key;
     TShiftState Shift;
     TRizoKeyState State;
-    TRizoKeyState NewState;
-    TRizoKeyboardMethod Handler; // empty for the first key of a chord
-    TRizoCommand Command;
+    TRizoKeyState NewState = ksBase;
+    TRizoKeyboardMethod Handler{}; // empty for the first key of a chord
+    TRizoCommand Command = 0;
+};
+
+// By key, modifiers and state.
+struct TKeyOrder
+{
+    std::strong_ordering operator()(const TRizoKeyData& a, const TRizoKeyData& b) const;
 };
 
 // References and indexes hold until the list next changes. A handler may change it, so call a copy of the binding.
-class TRizoKeyList
+class TRizoKeyList : public TRizoSortedList<TRizoKeyData, TKeyOrder>
 {
 public:
     // Each replaces the binding that has the same key, modifiers and state.
@@ -40,15 +46,8 @@ public:
 
     // Removes the binding that applies, which may be the one for any state.
     void UnregisterKey(std::uint16_t key, TShiftState shift, TRizoKeyState state);
-    void Clear() { bindings_.clear(); }
 
     // -1 or null when no binding applies.
     int FindKeyIndex(std::uint16_t key, TShiftState shift, TRizoKeyState state) const;
     const TRizoKeyData* FindKeyData(std::uint16_t key, TShiftState shift, TRizoKeyState state) const;
-
-    int GetCount() const { return static_cast<int>(bindings_.size()); }
-    const TRizoKeyData& operator[](int index) const { return bindings_.at(index); }
-
-private:
-    std::vector<TRizoKeyData> bindings_; // sorted by key, modifiers and state
 };

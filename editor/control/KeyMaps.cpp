@@ -81,7 +81,7 @@ constexpr Binding kBriefKeys[] = {
     {kPlain, vkPadMinus, Block(cmdCut)},
     {kPlain, vkInsert, Block(cmdPaste)},
     {kPlain, vkPadPlus, Block(cmdCopy)},
-    {kCtrl, 'A', Block(cmdLineEnd)},
+    {kCtrl, 'A', Block(cmdLineEnd)}, // takes the key, but only a descendant can make it do anything
     {kPlain, vkPadStar, History(cmdUndo)},
     {kAlt, 'U', History(cmdUndo)},
     {kCtrl, 'U', History(cmdRedo)},
