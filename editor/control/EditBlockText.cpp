@@ -42,7 +42,8 @@ void TCustomRizoEdit::DeleteBetween(TPoint from, TPoint to)
 
     TCustomRizoEditSource& source = GetEditSource();
     const BlockUpdate lines{source};
-    const int skipped = from.Y == to.Y ? GetRealChar(std::max(from.X, 0), from.Y) : 0;
+    // Counted from the caret, which the options may have kept out of a tab that the span starts in.
+    const int skipped = from.Y == to.Y ? GetCharacterPos() : 0;
     const int lastCount = GetRealChar(to.X, to.Y) - skipped;
     for (int line = from.Y; line < to.Y; ++line) {
         source.DeleteString(MaxInt);

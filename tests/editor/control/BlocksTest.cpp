@@ -13,6 +13,7 @@ TEST_CASE_FIXTURE(TTypist, "marking and rewriting blocks")
 
         {"a{bcd\nx\nefg|}h", "<Del>", "a|d\nx\neh"},
         {"a\t[b\n\n\tc|]\td", "<Del>", "a\t|\td", {srUseTab}},
+        {"abc{defg\n\tfg|}h", "<Del>", "abc|g\n\th", {srUseTab, srAlwaysOnTabs}},
         {"a~[~~\nb|]c", "<Del>", "a |c"},
         {"[ab]c|", "<C-K><C>", "abc[ab|]", {}, {eoPersistentBlocks}},
         {"[ab]c|", "<C-K><V>", "c[ab|]", {}, {eoPersistentBlocks}},
