@@ -84,7 +84,8 @@ bool TCustomRizoEdit::CreateEditorDlg(TRizoCommand command, TForm*& form, bool& 
     return self && dialog;
 }
 
+// The column that is kept is the one in the window: far into a wrapped line, that of the text would lie outside it.
 void TCustomRizoEdit::GotoLine()
 {
-    GetEditSource().JumpToLine(Offset(Rizosettings::SearchSettings().GotoLineNumber, -1));
+    PlaceCaret({GetCaretPos().X, Offset(Rizosettings::SearchSettings().GotoLineNumber, -1)});
 }

@@ -221,6 +221,17 @@ TEST_CASE_FIXTURE(TSearchFixture, "a host's dialogs are prepared, run and freed"
     CHECK(ReplaceDialog.Instance->GetVisible());
 }
 
+TEST_CASE_FIXTURE(TSearchFixture, "going to a line from far into a wrapped one reaches that very line")
+{
+    SetText("one two three four five six seven\nshort\nlast");
+    Edit.SetWordWrap(true);
+    Source.JumpTo(MaxInt, 0);
+    const int column = Edit.GetCaretPos().X;
+    Settings.GotoLineNumber = 2;
+    Edit.GotoLine();
+    CHECK(Edit.GetCurrentPosition() == TPoint{column, 1});
+}
+
 TEST_CASE_FIXTURE(TSearchFixture, "an incremental search follows what is typed")
 {
     SetText("xa ab\nab");
