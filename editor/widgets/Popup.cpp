@@ -111,15 +111,20 @@ void TPopupHook::ShowPopup(bool show)
 }
 
 TRizoPopup::TRizoPopup(TComponent* owner, TControl& control, bool sizeable, TNotifyEvent onAccept)
-    : TForm{owner}, control_{&control}, home_{control.GetParent(), control.GetBoundsRect(), control.GetAlign(),
-                                              control.GetVisible(), control.OnDblClick},
-      onAccept_{std::move(onAccept)}
+    : TForm{owner}, onAccept_{std::move(onAccept)}
 {
     KeyPreview = true;
     SetBorderStyle(sizeable ? bsSizeToolWin : bsToolWindow);
     SetClientWidth(control.GetWidth());
     SetClientHeight(control.GetHeight());
+    SetControl(control);
+}
 
+void TRizoPopup::SetControl(TControl& control)
+{
+    control_ = &control;
+    home_ = {control.GetParent(), control.GetBoundsRect(), control.GetAlign(), control.GetVisible(),
+             control.OnDblClick};
     control.FreeNotification(this);
     if (home_.Parent != nullptr)
         home_.Parent->FreeNotification(this);

@@ -74,12 +74,13 @@ private:
         TNotifyEvent OnDblClick;
     };
 
+    void SetControl(TControl& control);
     void ReturnControl();
     void ReturnFocus();
     void Deactivated(HWND activated);
 
-    TControl* control_;
-    THome home_;
+    TControl* control_ = nullptr;
+    THome home_{};
     TNotifyEvent onAccept_;
     std::optional<TPopupHook> hook_;
     bool closed_ = false;

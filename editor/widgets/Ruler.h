@@ -49,6 +49,9 @@ public:
     int GetRightPageIndent() const { return GetPageIndent(1); }
     void SetRightPageIndent(int indent) { SetPageIndent(1, indent); }
 
+    void SetIndentations(const TRizoRulerIndentations& indentations) { Indentations.Assign(indentations); }
+    void SetSliders(const TRizoRulerSliders& sliders) { Sliders.Assign(sliders); }
+
     int IndentationPos(const TRizoRulerIndentation& indentation) const;
     TRect IndentationBoundsRect(const TRizoRulerIndentation& indentation) const;
     TRect IndentationHitRect(const TRizoRulerIndentation& indentation) const;
