@@ -713,7 +713,10 @@ private:
     void SetPosByMouse(TPoint pixel);
     void PlaceCaretByMouse(TPoint point, bool atRowEnd);
     void MouseSelect();
-    void SelectTo(TPoint point, bool atRowEnd);
+    void SelectToMouse();
+    void MoveProc();
+    TRizoSelType GetMouseSelType();
+    bool SelectsByWords() { return HasOption(eoWordSelection) && GetMouseSelType() == slStream; }
 
     TMouseTrack mouse_;
     bool pressedOnUrl_ = false;
@@ -854,7 +857,8 @@ public:
 
 private:
     void BeforeShowTemplate();
-    void MoveToTemplateMarker(const TStrings& code, TPoint start);
+    // Also takes the marker out. False when the lines have none.
+    bool MoveToTemplateMarker(TPoint start, int lineCount);
 
     // EditCompletion.cpp: completion after a pause in typing.
 public:
@@ -870,6 +874,7 @@ private:
     void DoCodeCompletion();
     void PopupListBoxKeyDown(TObject* sender, WORD& key, TShiftState shift);
     void PopupListBoxKeyPress(TObject* sender, char& key);
+    bool CaretHasLeftCompletion();
     void SelectBestCompletion();
     void InsertCompletion(AnsiString text);
 

@@ -63,21 +63,27 @@ void TCustomRizoEdit::PopupListBoxKeyDown(TObject* /*sender*/, WORD& key, TShift
         return;
     WORD pressed = std::exchange(key, 0);
     const TWatched self{this};
-    if (pressed == VK_SPACE ? !shift.Contains(ssCtrl) : pressed == VK_LEFT || pressed == VK_RIGHT)
+    if (pressed == VK_LEFT || pressed == VK_RIGHT || (pressed == VK_SPACE && !shift.Contains(ssCtrl)))
         HidePopupListBox();
-    if (self && pressed == VK_SPACE)
-        keyHandled_ = true;
-    else if (self)
-        KeyDown(pressed, shift);
     if (!self)
         return;
-    // The key's command may have replaced the list with one of templates, which has no start.
-    const TPoint caret = GetCurrentPosition();
-    if (IsPopupListOpen() && !templateMode_ && (caret.Y != completionStart_.Y || caret.X < completionStart_.X))
+
+    if (pressed == VK_SPACE)
+        keyHandled_ = true;
+    else
+        KeyDown(pressed, shift);
+    if (self && IsPopupListOpen() && CaretHasLeftCompletion())
         HidePopupListBox();
     // The key's character is on its way to the list's window, and is lost with that.
     if (self && !IsPopupListOpen())
         keyHandled_ = false;
+}
+
+// A key's command may have replaced the list with one of templates, which has no start to leave.
+bool TCustomRizoEdit::CaretHasLeftCompletion()
+{
+    const TPoint caret = GetCurrentPosition();
+    return !templateMode_ && (caret.Y != completionStart_.Y || caret.X < completionStart_.X);
 }
 
 void TCustomRizoEdit::PopupListBoxKeyPress(TObject* /*sender*/, char& key)
@@ -119,7 +125,6 @@ void TCustomRizoEdit::InsertCompletion(AnsiString text)
     if (!self || GetReadOnly())
         return;
     const SourceUpdate update{GetEditSource(), oprInsert};
-    const UndoLock oneStep{GetEditSource()};
     const TPoint caret = GetCurrentPosition();
     const bool typedSince = caret.Y == completionStart_.Y && caret.X > completionStart_.X;
     DeleteBetween(completionStart_, typedSince ? caret : completionStart_);

@@ -44,7 +44,7 @@ void TCustomRizoEdit::StartTracking(TPoint pixel, TShiftState shift, const TMous
     const bool onBlock = InsideBlock(GetCurrentPosition()) && HasOption(eoEnableDragging) && !GetReadOnly();
     if (onBlock && shift.Contains(ssShift)) {
         // The toolkit's drag begins with a release of the button, which is neither a click nor the selection's end.
-        mouse_.State = seWord;
+        mouse_.SelState = seWord;
         pressedOnUrl_ = pressedOnGutter_ = false;
         BeginDrag(false);
         return;
@@ -57,7 +57,7 @@ void TCustomRizoEdit::StartTracking(TPoint pixel, TShiftState shift, const TMous
     EnableSelTimer();
     if (extending) {
         mouse_.MoveTo(GetCurrentPosition());
-        SelectTo(GetCurrentPosition(), caretAtRowEnd_);
+        SelectToMouse();
     } else if (!onBlock) {
         SetSelType(slNone);
     }
@@ -65,7 +65,7 @@ void TCustomRizoEdit::StartTracking(TPoint pixel, TShiftState shift, const TMous
 
 void TCustomRizoEdit::MarkLineOrWord()
 {
-    mouse_.State = seWord;
+    mouse_.SelState = seWord;
     if (HasOption(eoDblClickLine))
         SelectLine();
     else
@@ -108,9 +108,9 @@ void TCustomRizoEdit::MouseUp(TMouseButton button, TShiftState shift, int x, int
 
 void TCustomRizoEdit::FinishTracking(TShiftState shift)
 {
-    const TRizoSelState state = mouse_.State;
+    const TRizoSelState state = mouse_.SelState;
     DisableSelTimer();
-    mouse_.State = seNone;
+    mouse_.SelState = seNone;
     const bool keepSelection = state == seWord || (state == seSel && IsValidBlockPos(GetCurrentPosition())) ||
                                (state == seDrag && MoveBlock(!shift.Contains(ssCtrl)));
     if (!keepSelection)
@@ -128,7 +128,7 @@ void TCustomRizoEdit::DisableSelTimer()
     if (HandleAllocated())
         KillTimer(WindowHandle(), kSelTimer);
     if (mouse_.IsHeld()) {
-        mouse_.State = seNone;
+        mouse_.SelState = seNone;
         Screen().SetCursor(crDefault);
     }
 }
@@ -170,38 +170,49 @@ void TCustomRizoEdit::MouseSelect()
     // Another window has taken the mouse, and the release may never come. If it does, it is to change nothing.
     if (!GetMouseCapture()) {
         DisableSelTimer();
-        mouse_.State = seWord;
+        mouse_.SelState = seWord;
         return;
     }
 
-    const TPoint point = MouseToTextPoint(mouse_.Pixel);
-    if (!mouse_.Moved || !mouse_.MoveTo(point))
+    if (!mouse_.Moved || !mouse_.MoveTo(MouseToTextPoint(mouse_.Pixel)))
         return;
-    if (mouse_.State == seSel) {
-        SelectTo(point, CheckEndOfLine(mouse_.Pixel));
+    if (mouse_.SelState == seSel) {
+        caretAtRowEnd_ = CheckEndOfLine(mouse_.Pixel);
+        SelectToMouse();
     } else {
         SetPosByMouse(mouse_.Pixel);
         Screen().SetCursor(InsideBlock(GetCurrentPosition()) ? crNoDrop : DragCursor);
     }
 }
 
-void TCustomRizoEdit::SelectTo(TPoint point, bool atRowEnd)
+TRizoSelType TCustomRizoEdit::GetMouseSelType()
 {
     TRizoSelType type = mouse_.AltHeld ? slBlock : slStream;
     CheckSelType(type);
+    return type;
+}
+
+void TCustomRizoEdit::SelectToMouse()
+{
     // The keyboard works while the button is held, and may have taken the anchor's line away.
     if (mouse_.Anchor.Y >= LineCount() && !HasOption(srBeyondEof))
         mouse_.Anchor = GetTextEnd();
-    if (HasOption(eoWordSelection) && type == slStream)
-        point = mouse_.SnapToWord(GetEditSource());
+    if (SelectsByWords())
+        mouse_.WidenAnchor(GetEditSource());
 
     const CounterGuard keepSelection{blockOpCount_};
     const CounterGuard keepRowEnd{mousePosLock_};
     const SourceUpdate update{GetEditSource(), oprOther};
-    SelectBlock(
-        slNone, type, mouse_.Anchor, [&] { PlaceCaretByMouse(point, atRowEnd); }, mouse_.AnchorAtRowEnd);
+    const auto move = [this] { MoveProc(); };
+    SelectBlock(slNone, GetMouseSelType(), mouse_.Anchor, move, mouse_.AnchorAtRowEnd);
     // The caret may be there already, and the new selection has to be reported all the same.
     GetEditSource().IncludeState(csPositionChanged);
+}
+
+void TCustomRizoEdit::MoveProc()
+{
+    const auto wordEdge = SelectsByWords() ? mouse_.FindWordEdge(GetEditSource()) : std::nullopt;
+    PlaceCaretByMouse(wordEdge.value_or(mouse_.GetPoint()), caretAtRowEnd_);
 }
 
 bool TCustomRizoEdit::MoveBlock(bool move)

@@ -28,8 +28,8 @@ void TCustomRizoEdit::Navigate(TRizoCommand command)
 
 void TCustomRizoEdit::SelectByMove(TRizoSelType type, TRizoCommand command)
 {
-    SelectBlock(
-        GetSelType(), type, GetCurrentPosition(), [&] { Navigate(command); }, caretAtRowEnd_);
+    const auto move = [&] { Navigate(command); };
+    SelectBlock(GetSelType(), type, GetCurrentPosition(), move, caretAtRowEnd_);
 }
 
 // With no caret to move, the arrows scroll too.
@@ -53,7 +53,7 @@ void TCustomRizoEdit::MoveAlongText(TRizoCommand command)
     TCustomRizoEditSource& source = GetEditSource();
     const auto [x, y] = GetCurrentPosition();
     const AnsiString line = GetLines().Get(y);
-    // Also a move that the caret is at the goal of already ends a run of vertical ones.
+    // These end a run of vertical moves even where they leave the caret as it is.
     const auto kept = std::exchange(keptColumn_, std::nullopt);
     switch (command) {
     case cmdLeft: source.MoveLeft(); break;

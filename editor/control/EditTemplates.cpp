@@ -1,22 +1,26 @@
 // Code templates: the word before the caret names one, which then takes its place.
+#include "editor/base/StringUtils.h"
 #include "editor/control/CustomEdit.h"
 
 namespace {
 
 constexpr char kCaretMarker = '|';
 
-AnsiString WithoutLastBreak(AnsiString text)
+// Has every line begin in the column of the first, and sends what follows the template to a line of its own.
+void AlignCode(TStrings& code, int column)
 {
-    if (text.ends_with(kLineBreak))
-        text.resize(text.size() - kLineBreak.size());
-    return text;
+    for (int index = 1; index < code.GetCount(); ++index) {
+        if (const AnsiString line = code.Get(index); !line.empty())
+            code.Put(index, AnsiString(column, ' ') + line);
+    }
+    code.Add({});
 }
 
 } // namespace
 
 void TCustomRizoEdit::ShowCodeTemplates(TRizoCommand /*command*/)
 {
-    if (CodeTemplates.GetCount() == 0)
+    if (CodeTemplates.GetCount() == 0 || GetReadOnly())
         return;
     const TWatched self{this};
     BeforeShowTemplate();
@@ -24,7 +28,7 @@ void TCustomRizoEdit::ShowCodeTemplates(TRizoCommand /*command*/)
         return;
 
     TStringList matches;
-    CodeTemplates.TemplateToStrings(matches, WithoutLastBreak(GetSelText()));
+    CodeTemplates.TemplateToStrings(matches, GetSelText());
     if (matches.GetCount() == 1)
         return InsertTemplate(static_cast<TRizoCodeTemplate*>(matches.GetObjectAt(0))->GetIndex());
     ShowPopupListBoxEx(matches, false, false);
@@ -51,7 +55,7 @@ void TCustomRizoEdit::InsertTemplate(int index)
     code.Assign(CodeTemplates[index].Code);
     if (OnBeforeInsertPopup) {
         const TWatched self{this};
-        AnsiString text = WithoutLastBreak(code.GetText());
+        AnsiString text = Rizoutils::RemoveLastLineEnd(code.GetText());
         BeforeInsertPopup(text);
         if (!self)
             return;
@@ -62,28 +66,27 @@ void TCustomRizoEdit::InsertTemplate(int index)
     const SourceUpdate update{source, oprInsertBlock};
     const UndoLock oneStep{source};
     DeleteBlock();
-    const TPoint start = source.GetCurrentPosition();
-    const AnsiString before = GetLines().GetStr(start.Y).substr(0, GetCharacterPos());
-    for (int line = 0; line < code.GetCount(); ++line)
-        source.BreakString();
-    // A break takes the blanks off the end of its line, and here they are the template's indent.
-    if (const std::size_t kept = GetLines().GetStr(start.Y).size(); kept < before.size()) {
-        PlaceCaret({source.GetLineWidth(start.Y), start.Y});
-        source.InsertString(before.substr(kept));
-    }
-    PlaceCaret(start);
-    PasteStrings(code, slBlock);
+    const int lineCount = code.GetCount();
+    if (lineCount == 0)
+        return;
+    // Pasted as a stream, because a column would pass over those of the new lines that a fold hides.
+    const TPoint start = GetCurrentPosition();
+    AlignCode(code, start.X);
+    PasteStrings(code, slStream);
     SetSelType(slNone);
-    MoveToTemplateMarker(code, start);
+    if (!MoveToTemplateMarker(start, lineCount))
+        PlaceCaret({start.X, start.Y + std::max(lineCount - 1, 1)});
 }
 
 // The marker is looked for in the text as it is shown, since tabs before it have moved it.
-void TCustomRizoEdit::MoveToTemplateMarker(const TStrings& code, TPoint start)
+bool TCustomRizoEdit::MoveToTemplateMarker(TPoint start, int lineCount)
 {
-    for (int line = start.Y; line < start.Y + code.GetCount(); ++line) {
+    for (int line = start.Y; line < start.Y + lineCount; ++line) {
         if (const std::size_t column = GetLines().Get(line).find(kCaretMarker, start.X); column != AnsiString::npos) {
             PlaceCaret({static_cast<int>(column), line});
-            return GetEditSource().DeleteString(1);
+            GetEditSource().DeleteString(1);
+            return true;
         }
     }
+    return false;
 }

@@ -2,8 +2,6 @@
 
 #include "editor/text/EditSource.h"
 
-#include <optional>
-
 namespace {
 
 // The columns of the word that the point's character belongs to.
@@ -23,18 +21,22 @@ bool TMouseTrack::MoveTo(TPoint point)
     return std::exchange(point_, point) != point;
 }
 
-TPoint TMouseTrack::SnapToWord(const TCustomRizoEditSource& source)
+std::optional<TPoint> TMouseTrack::FindWordEdge(const TCustomRizoEditSource& source) const
 {
     const auto word = WordAt(source, point_);
-    const auto anchorWord = WordAt(source, Anchor);
     // Within the first word, and on the way back, the user picks single characters.
     const bool leavingAnchor = movingRight_ ? Precedes(Anchor, point_) : Precedes(point_, Anchor);
-    if (!word || !leavingAnchor || (Anchor.Y == point_.Y && anchorWord == word))
-        return point_;
+    if (!word || !leavingAnchor || (Anchor.Y == point_.Y && WordAt(source, Anchor) == word))
+        return std::nullopt;
+    return TPoint{movingRight_ ? word->End : word->Start, point_.Y};
+}
 
-    if (!std::exchange(anchorWidened_, true) && anchorWord) {
-        Anchor.X = movingRight_ ? anchorWord->Start : anchorWord->End;
+void TMouseTrack::WidenAnchor(const TCustomRizoEditSource& source)
+{
+    if (!FindWordEdge(source) || std::exchange(anchorWidened_, true))
+        return;
+    if (const auto word = WordAt(source, Anchor)) {
+        Anchor.X = movingRight_ ? word->Start : word->End;
         AnchorAtRowEnd = !movingRight_;
     }
-    return {movingRight_ ? word->End : word->Start, point_.Y};
 }

@@ -4,6 +4,8 @@
 #include "editor/control/EditOptions.h"
 #include "editor/control/Positions.h"
 
+#include <optional>
+
 class TCustomRizoEditSource;
 
 class TMouseTrack
@@ -11,17 +13,19 @@ class TMouseTrack
 public:
     TMouseTrack() = default;
     TMouseTrack(TRizoSelState state, TPoint anchor, bool anchorAtRowEnd)
-        : State{state}, Anchor{anchor}, AnchorAtRowEnd{anchorAtRowEnd}, point_{anchor}
+        : SelState{state}, Anchor{anchor}, AnchorAtRowEnd{anchorAtRowEnd}, point_{anchor}
     {}
 
-    bool IsHeld() const { return State == seSel || State == seDrag; }
+    bool IsHeld() const { return SelState == seSel || SelState == seDrag; }
     // False when the mouse is still over the same text point.
     bool MoveTo(TPoint point);
-    // Where the caret goes when whole words are selected. The first jump to a word's edge takes the anchor to the
-    // edge of its own word.
-    TPoint SnapToWord(const TCustomRizoEditSource& source);
+    TPoint GetPoint() const { return point_; }
+    // Where the caret jumps to when whole words are selected, if it does.
+    std::optional<TPoint> FindWordEdge(const TCustomRizoEditSource& source) const;
+    // The first such jump takes the anchor to the edge of its own word.
+    void WidenAnchor(const TCustomRizoEditSource& source);
 
-    TRizoSelState State = seNone;
+    TRizoSelState SelState = seNone;
     // The end of the selection that stays.
     TPoint Anchor;
     bool AnchorAtRowEnd = false;

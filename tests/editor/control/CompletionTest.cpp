@@ -59,6 +59,7 @@ TEST_CASE_FIXTURE(TCompletionFixture,
         {"    for", {7, 0}, "    for ()\n    {\n    }\n", {9, 0}},
         {"a | for rest", {7, 0}, "a | for ()\n    {\n    }\n rest", {9, 0}},
         {"  FOR", {2, 0}, "  for ()\n  {\n  }\n", {7, 0}},
+        {" fork x", {5, 0}, " fork();\n x", {1, 1}},
     };
     for (const bool beyondEol : {true, false}) {
         TRizoSourceOptions options = kDefaultSourceOptions;
@@ -82,6 +83,16 @@ TEST_CASE_FIXTURE(TCompletionFixture,
     Edit.ShowCodeTemplates(0);
     CHECK(Edit.GetLines().GetStr(0) == "\t\txy!");
     CHECK(Edit.GetCharacterPos() == 3);
+}
+
+TEST_CASE_FIXTURE(TCompletionFixture, "a template at the head of a shut fold stays in one piece")
+{
+    Edit.SetSourceOptions(kDefaultSourceOptions | TRizoSourceOptions{srAllowHiddenLines});
+    Start("for\nfolded\nnext\nlast", {3, 0});
+    Edit.GetLines().SetVisible(1, false);
+    Edit.GetLines().SetCollapsed(0, true);
+    Edit.ShowCodeTemplates(0);
+    CHECK(GetText() == "for ()\n{\n}\n\nfolded\nnext\nlast");
 }
 
 TEST_CASE_FIXTURE(TCompletionFixture, "several templates are offered in a list")

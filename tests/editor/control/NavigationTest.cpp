@@ -10,6 +10,12 @@ TEST_CASE_FIXTURE(TTypist, "keys move the caret and select")
         // Typing, and a move that has nowhere to go, both give up the column.
         {"abc|d\n\nefgh", "<Down>x<Down>", "abcd\nx\ne|fgh", {srBeyondEol}, {eoKeepColumn}},
         {"abc|d\nx\nefgh", "<Down><End><Down>", "abcd\nx\ne|fgh", {srBeyondEol}, {eoKeepColumn}},
+        // The short line scrolls the window sideways.
+        {"abcdefghijklmnopqrstuvwxy|z\n\nabcdefghijklmnopqrstuvwxyz",
+         "<Down><Down>",
+         "abcdefghijklmnopqrstuvwxyz\n\nabcdefghijklmnopqrstuvwxy|z",
+         {srBeyondEol},
+         {eoKeepColumn}},
         {"|\tab", "<Right><Right>", "\ta|b", {srUseTab}},
 
         {"one  two|", "<C-Left>", "one  |two"},
@@ -129,4 +135,9 @@ TEST_CASE_FIXTURE(TTypist, "some keys move the window, or go by it")
     Type("<Down><Right><C-Right>");
     CHECK(TPoint{Edit.GetWindowChar(), Edit.GetWindowLine()} == TPoint{2, 3});
     CHECK(Edit.GetCurrentPosition() == TPoint{1, 2});
+
+    Edit.SetKeyMapping(kmBrief);
+    Source.JumpToLine(30);
+    Type("<C-C>");
+    CHECK(Edit.GetWindowLine() == 30 - (kRows - 1) / 2);
 }
