@@ -97,8 +97,8 @@ void TModSearchDlg::TerminateBtnClick()
         return;
 
     // Once this program has ended itself it can end no other.
-    std::ranges::stable_partition(rows,
-                                  [](const TListItem* row) { return ProcessIdOf(*row) != GetCurrentProcessId(); });
+    std::stable_partition(rows.begin(), rows.end(),
+                          [](const TListItem* row) { return ProcessIdOf(*row) != GetCurrentProcessId(); });
     // With wildcards one process can have many rows.
     std::set<DWORD> tried;
     std::set<DWORD> ended;

@@ -150,16 +150,16 @@ void TViewMemForm::UpdateRegionInfo(DWORD address)
     int index = RegsList->GetCount() - 1;
     while (index >= 0 && BaseOf(RegsList->GetItem(index)) > address)
         --index;
-    MEMORY_BASIC_INFORMATION region{};
-    if (index < 0 || VirtualQueryEx(hProcess.get(), RegsList->GetItem(index).Data, &region, sizeof region) == 0)
+    const auto region = index >= 0 ? QueryRegion(hProcess.get(), BaseOf(RegsList->GetItem(index))) : std::nullopt;
+    if (!region)
         return;
 
-    CurRegion = reinterpret_cast<DWORD>(region.BaseAddress);
-    CurRegionSize = region.RegionSize;
+    CurRegion = reinterpret_cast<DWORD>(region->BaseAddress);
+    CurRegionSize = region->RegionSize;
     auto& panels = StatusBar1->GetPanels();
     panels[0].SetText(Format("Текущая область: %08X", CurRegion));
     panels[1].SetText("Размер: " + FormatSize(CurRegionSize));
-    panels[2].SetText("Защита: " + GetProtectStr(region.Protect));
+    panels[2].SetText("Защита: " + GetProtectStr(region->Protect));
 }
 
 void TViewMemForm::Search(DWORD startAddress)
