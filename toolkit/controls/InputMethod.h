@@ -3,11 +3,12 @@
 
 #include "toolkit/core/Guards.h"
 
-#include <cstdint>
-#include <string_view>
 #include <windows.h>
 
 #include <imm.h>
+
+#include <cstdint>
+#include <string_view>
 
 // A closed editor lets the keys through until the user opens it; a disabled one can't be opened.
 enum TImeMode : std::uint8_t { imUnchanged, imDisabled, imClosed, imOpen };
