@@ -65,7 +65,7 @@ TEST_CASE_FIXTURE(TTwoFormsFixture, "Tab, arrows and accelerators move the focus
     press(VK_TAB, {ssShift});
     CHECK(path == "Second Second Ok Cancel First Cancel");
 
-    PressAccelerator("и"[0]);
+    PressAccelerator("и");
     CHECK(FocusedName() == "First");
     PressKey(VK_TAB);
     TypeText("и");

@@ -30,7 +30,7 @@ TEST_CASE_FIXTURE(TGuiFixture, "Enter and Esc find their buttons, also from a me
             PressKey(VK_RETURN);
             PressKey(VK_TAB);
             PressKey(VK_RETURN);
-            PressAccelerator('и');
+            PressAccelerator("и");
             memo.SetFocus();
             PressKey(VK_ESCAPE);
         });

@@ -123,9 +123,9 @@ void TypeText(std::string_view text)
     Pump();
 }
 
-void PressAccelerator(char letter)
+void PressAccelerator(std::string_view letter)
 {
-    PostMessageA(FocusedWindow(), WM_SYSCHAR, static_cast<unsigned char>(letter), 1 | kAltIsDown);
+    PostMessageA(FocusedWindow(), WM_SYSCHAR, static_cast<unsigned char>(letter.front()), 1 | kAltIsDown);
     PumpHolding({ssAlt});
 }
 

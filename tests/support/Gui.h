@@ -25,8 +25,9 @@ void ShowActive(TForm& form);
 // These go to the window that has the focus.
 void PressKey(WORD key, TShiftState shift = {});
 void TypeText(std::string_view text);
-// Alt and a letter, which may be a Russian one.
-void PressAccelerator(char letter);
+// Alt and a letter, which may be a Russian one: a text of one character, since a Russian character literal would be
+// read in UTF-8 by tools other than the compiler.
+void PressAccelerator(std::string_view letter);
 
 // The points are in the control's client coordinates. `held` has the modifiers and the buttons that are down.
 void SendMouse(TControl& control, UINT msg, TPoint point, TShiftState held = {});

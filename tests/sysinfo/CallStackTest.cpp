@@ -27,7 +27,8 @@ AnsiString Written(const auto& write, std::size_t capacity = 0x4000)
     AnsiString buffer(capacity + 1, '#');
     write(TTextCursor{std::span{buffer}.first(capacity)});
     CHECK(buffer.back() == '#');
-    return buffer.c_str();
+    buffer.resize(buffer.find('\0'));
+    return buffer;
 }
 
 void CheckInOrder(const AnsiString& text, std::initializer_list<AnsiString> pieces)

@@ -22,7 +22,8 @@ AnsiString Value(const AnsiString& file, const char* name, DWORD size = MAX_PATH
     if (!GetVersionString(file.c_str(), name, buffer.data(), size))
         return Format("failed%s", buffer.c_str());
     CHECK(buffer.back() == '#');
-    return buffer.c_str();
+    buffer.resize(buffer.find('\0'));
+    return buffer;
 }
 
 AnsiString OwnResource()
