@@ -101,6 +101,23 @@ TEST_CASE_FIXTURE(TTypist, "chords, and the other key maps")
     Check(kEpsilon);
 }
 
+TEST_CASE_FIXTURE(TTypist, "choosing the key map in use keeps the host's keys, and no key map binds nothing")
+{
+    SetScene("a|b");
+    int pressed = 0;
+    Edit.KeyList.RegisterSimpleKey(
+        VK_F5, {}, [&](TRizoCommand) { ++pressed; }, 0);
+    Edit.SetKeyMapping(kmDefault);
+    Type("<F5>");
+    CHECK(pressed == 1);
+
+    Edit.SetKeyMapping(kmOther);
+    CHECK(Edit.KeyList.GetCount() == 0);
+    Type("<F5><Del><Back><Right><C-K>x<C-Z>");
+    CHECK(pressed == 1);
+    CHECK(GetScene() == "ax|b");
+}
+
 TEST_CASE_FIXTURE(TTypist, "the host has the first word on a key")
 {
     SetScene("a|b");
