@@ -1,6 +1,7 @@
 // What the main window keeps between runs, and its life in the tray.
 #include "tests/app/MonitorFixture.h"
 #include "toolkit/controls/CheckBox.h"
+#include "toolkit/controls/StatusBar.h"
 
 namespace {
 
@@ -28,6 +29,16 @@ bool IsOnTop()
     return (GetWindowLongA(MainForm->GetHandle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
 
+// Whether the status bar has room for each of its panels whole.
+bool PanelsFit()
+{
+    auto& bar = Find<TStatusBar>("StatusBar");
+    int width = 0;
+    for (const TStatusPanel& panel : bar.GetPanels())
+        width += panel.GetWidth();
+    return width <= bar.GetClientWidth();
+}
+
 // 0 while the timer is stopped.
 unsigned TickPeriod()
 {
@@ -43,6 +54,7 @@ TEST_CASE_FIXTURE(TMonitorFixture, "what the user has set comes back after a res
     CHECK(TickPeriod() == 1000);
     CHECK(ShownColumns() == "Image Name:100 PID:100 CPU:100 CPU Time:100 ");
     CHECK_FALSE(IsOnTop());
+    CHECK(PanelsFit());
 
     const TRect bounds{120, 90, 700, 600};
     MainForm->SetBoundsRect(bounds);
