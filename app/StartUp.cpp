@@ -31,13 +31,17 @@ bool PrepareProcess()
     return LoadProcessDLLs() && LoadProcs();
 }
 
-void CreateWindows()
+void CreateMainWindow()
 {
     TApplication& application = Application();
     application.SetTitle("Травоскоп");
-
-    // The first one is the application's main form.
+    // The first form is the application's main form.
     application.CreateForm(MainForm);
+}
+
+void CreateHiddenWindows()
+{
+    TApplication& application = Application();
     application.CreateForm(ModsForm);
     application.CreateForm(ColumnsDlg);
     application.CreateForm(PrivilegeDlg);
@@ -57,4 +61,10 @@ void CreateWindows()
     application.CreateForm(FrmViewSrc);
     application.CreateForm(FrmHandles);
     application.CreateForm(FrmFindHandle);
+}
+
+void CreateWindows()
+{
+    CreateMainWindow();
+    CreateHiddenWindows();
 }

@@ -6,3 +6,6 @@ bool PrepareProcess();
 
 // Names the application and creates its windows, all hidden. They live until Application().Shutdown().
 void CreateWindows();
+// The two steps of CreateWindows: the main window, which must come first, and the others.
+void CreateMainWindow();
+void CreateHiddenWindows();

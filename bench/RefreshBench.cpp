@@ -1,4 +1,5 @@
-// The cost of the main window's refresh: how it grows with the number of processes, and what it adds to the system's.
+// The cost of the main window's refresh: how it grows with the number of processes, and what it adds to the system's;
+// and what the hidden windows add to the start-up.
 #include "bench/Bench.h"
 #include "sysinfo/CounterRecords.h"
 #include "tests/app/Monitor.h"
@@ -113,9 +114,35 @@ double WritesWithoutNews()
     return WritesOfAPass();
 }
 
+// One start-up as on a first run, from the program's entry until the list is filled. Gives the part of it that went
+// into the windows that are created hidden, or the whole.
+double StartUpSeconds(bool hiddenOnly)
+{
+    TRegistryKey::Delete(HKEY_CURRENT_USER, kProgramKey);
+    double hidden = 0;
+    const double whole = Seconds([&] {
+        PrepareProcess();
+        CreateMainWindow();
+        hidden = Seconds(CreateHiddenWindows);
+        MainForm->Show();
+    });
+    const bool filled = Find<TListView>("ProcessList").GetCount() > 0;
+    Application().Shutdown();
+    if (!filled)
+        throw std::runtime_error{"The start-up did not fill the process list"};
+    return hiddenOnly ? hidden : whole;
+}
+
+double StartUpRatio()
+{
+    return BestRatio([] { return StartUpSeconds(true); }, [] { return StartUpSeconds(false); });
+}
+
 const Figure kFlat{"refresh: 2,000 processes / 500", 5, [] { return GrowthRatio(false); }};
 const Figure kChain{"refresh: 2,000 processes in one chain / 500", 5, [] { return GrowthRatio(true); }};
 const Figure kTick{"refresh: live tick / bare system calls", 1.5, LiveTickRatio};
 const Figure kQuiet{"refresh: writes and repaints of a pass without news", 0, WritesWithoutNews};
+
+const Figure kStartUp{"start-up: creating the 19 hidden windows / entry to a filled list", 0.15, StartUpRatio};
 
 } // namespace
