@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -90,15 +91,29 @@ bool MayBeFile(const PROCESS_HANDLE_INFO& record)
     return record.TypeName == L"File" || record.TypeName.empty();
 }
 
-// By the index of the record that lacks the name.
-using TOpenQueries = std::map<std::size_t, TFileNameQuery>;
+// A handle, for as long as its process keeps it open.
+using THandleKey = std::tuple<DWORD, USHORT, PVOID>;
 
-void CollectLateNames(const TOpenQueries& queries, std::vector<PROCESS_HANDLE_INFO>& records)
+// The name queries that were still waiting when their list was done. A handle that has one is not asked again until
+// it has its answer, or each refresh of the list would leave one more thread waiting on the same file.
+std::map<THandleKey, TFileNameQuery> stuckQueries;
+
+struct TLateName
+{
+    std::size_t Index; // of the record that lacks the name
+    THandleKey Key;
+    TFileNameQuery Query;
+};
+
+void CollectLateNames(std::vector<TLateName>& lateNames, std::vector<PROCESS_HANDLE_INFO>& records)
 {
     const DWORD start = GetTickCount();
-    for (const auto& [index, query] : queries) {
+    for (TLateName& late : lateNames) {
         const DWORD spent = std::min(GetTickCount() - start, kWaitForSlowFiles);
-        records[index].ObjectName = query.WaitForName(kWaitForSlowFiles - spent).value_or(L"");
+        if (std::optional<std::wstring> name = late.Query.WaitForName(kWaitForSlowFiles - spent))
+            records[late.Index].ObjectName = std::move(*name);
+        else
+            stuckQueries.emplace(late.Key, std::move(late.Query));
     }
 }
 
@@ -172,23 +187,25 @@ bool GetProcessHandlesByDuplication(DWORD pid, std::vector<PROCESS_HANDLE_INFO>&
     if (!process || !GetHandlesOf(pid, entries))
         return false;
 
-    TOpenQueries slowFiles;
+    std::erase_if(stuckQueries, [](const auto& stuck) { return !stuck.second.IsPending(); });
+    std::vector<TLateName> lateNames;
     for (const _SYSTEM_HANDLE_INFORMATION& entry : entries) {
         UniqueHandle object = Duplicate(process.get(), entry.Handle);
         if (!object)
             continue;
         PROCESS_HANDLE_INFO& record = records.emplace_back(RecordOf(entry));
         const ULONG nameSize = DescribeObject(object.get(), record);
-        if (!MayBeFile(record)) {
+        const THandleKey key{pid, entry.Handle, entry.Object};
+        if (!MayBeFile(record))
             record.ObjectName = QueryObjectText(object.get(), ObjectNameInformation, nameSize);
-            continue;
+        else if (!stuckQueries.contains(key)) {
+            TFileNameQuery query{std::move(object), nameSize};
+            if (std::optional<std::wstring> name = query.WaitForName(kWaitPerFile))
+                record.ObjectName = std::move(*name);
+            else
+                lateNames.push_back({records.size() - 1, key, std::move(query)});
         }
-        TFileNameQuery query{std::move(object), nameSize};
-        if (std::optional<std::wstring> name = query.WaitForName(kWaitPerFile))
-            record.ObjectName = std::move(*name);
-        else
-            slowFiles.emplace(records.size() - 1, std::move(query));
     }
-    CollectLateNames(slowFiles, records);
+    CollectLateNames(lateNames, records);
     return true;
 }

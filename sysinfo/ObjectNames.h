@@ -22,6 +22,7 @@ public:
 
     // Gives nothing while the answer is still to come; may be called again.
     std::optional<std::wstring> WaitForName(DWORD milliseconds) const;
+    bool IsPending() const { return !WaitForName(0); }
 
 private:
     struct TJob;

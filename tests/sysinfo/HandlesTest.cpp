@@ -5,6 +5,10 @@
 
 #include <doctest/doctest.h>
 
+#include <windows.h>
+
+#include <tlhelp32.h>
+
 #include <algorithm>
 #include <new>
 
@@ -27,6 +31,16 @@ AnsiString Describe(const PROCESS_HANDLE_INFO* record)
         return "missing";
     const AnsiString name = WideToAnsi(record->ObjectName);
     return WideToAnsi(record->TypeName) + ":" + name.substr(name.rfind('\\') + 1);
+}
+
+std::size_t OwnThreadCount()
+{
+    const UniqueHandle snapshot = AdoptFileHandle(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+    THREADENTRY32 entry{.dwSize = sizeof entry};
+    std::size_t count = 0;
+    for (bool more = Thread32First(snapshot.get(), &entry); more; more = Thread32Next(snapshot.get(), &entry))
+        count += entry.th32OwnerProcessID == GetCurrentProcessId();
+    return count;
 }
 
 PVOID ObjectAt(ULONG number)
@@ -148,9 +162,17 @@ TEST_CASE("handles: a file whose name never comes keeps its other fields")
     }};
 
     TRecords records;
+    const std::size_t threadsBefore = OwnThreadCount();
     CHECK(GetProcessHandles(child.Pid(), records));
     CHECK(Describe(Find(records, child.Facts().File)) == "File:");
     CHECK(Describe(Find(records, child.Facts().NamedEvent)) == Format("Event:%s", &child.Facts().EventName[0]));
+
+    // Asking again must not leave a second worker waiting on the same file.
+    const std::size_t threadsWaiting = OwnThreadCount();
+    CHECK(threadsWaiting > threadsBefore);
+    CHECK(GetProcessHandles(child.Pid(), records));
+    CHECK(Describe(Find(records, child.Facts().File)) == "File:");
+    CHECK(OwnThreadCount() <= threadsWaiting);
 }
 
 TEST_CASE("handles: the object list is joined with the handle table")
