@@ -2,7 +2,7 @@
 
 #include "toolkit/core/Publish.h"
 
-PUBLISH(TRizoTimer, TComponent, PROPERTY(Enabled).Default(true), PROPERTY(Interval),
+PUBLISH(TRizoTimer, TComponent, PROPERTY(Enabled).Default(true), PROPERTY(Interval).Default(1000u),
         Field<Self, &Self::onTimer_>("OnTimer"))
 
 TRizoTimer::TRizoTimer(TComponent* owner) : TComponent{owner}
