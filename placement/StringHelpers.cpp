@@ -1,10 +1,22 @@
 #include "placement/StringHelpers.h"
 
+#include <algorithm>
+
 namespace {
+
+constexpr int kUnreadableByte = ' ';
+constexpr std::string_view kHexDigits = "0123456789abcdefABCDEF";
 
 unsigned char Scrambled(std::string_view key, std::size_t index, int byte)
 {
     return static_cast<unsigned char>(key.empty() ? byte : byte ^ key[index % key.size()]);
+}
+
+// Only two hexadecimal digits: the number parser would also take a sign or a blank.
+int HexByte(std::string_view pair)
+{
+    const bool digits = std::ranges::all_of(pair, [](char c) { return kHexDigits.find(c) != kHexDigits.npos; });
+    return digits ? TryStrToInt(pair, 16).value_or(kUnreadableByte) : kUnreadableByte;
 }
 
 } // namespace
@@ -38,6 +50,6 @@ AnsiString XorDecode(std::string_view key, std::string_view digits)
 {
     AnsiString text;
     for (std::size_t i = 0; i < digits.size() / 2; ++i)
-        text += static_cast<char>(Scrambled(key, i, TryStrToInt(digits.substr(2 * i, 2), 16).value_or(' ')));
+        text += static_cast<char>(Scrambled(key, i, HexByte(digits.substr(2 * i, 2))));
     return text;
 }

@@ -129,4 +129,5 @@ TEST_CASE("words are numbered from 1, and scrambling can be undone")
     CHECK(WordPosition(3, " a,, bc", delimiters) == 0);
     CHECK(XorEncode("\x01\x10", "aaя") == "6071fe");
     CHECK(XorDecode("\x01\x10", "6071fezz") == "aaя0");
+    CHECK(XorDecode("\x01\x10", "-1 1+f") == "!0!");
 }
