@@ -94,8 +94,7 @@ void TLabel::Refit()
     if (!autoSize_ || IsLoading())
         return;
 
-    const TWindowDC screen;
-    TCanvas canvas{screen.get()};
+    TCanvas& canvas = MeasuringCanvas();
     canvas.Font.Assign(GetFont());
     const AnsiString text = GetCaption().empty() ? " " : GetCaption();
     const TSize size = canvas.FormatText(GetClientRect(), text, TextFlags() | DT_CALCRECT).Size();

@@ -2,10 +2,34 @@
 #include "toolkit/controls/WinControl.h"
 #include "toolkit/system/Win32Geometry.h"
 
+#include <vector>
+
 namespace {
 
 // A child that sizes itself when it is placed, such as a tool bar, makes its parent go round again.
 constexpr int kMaxLayoutPasses = 4;
+
+// Laying out a form that has no window yet asks for its frame again and again, and the system is slow to answer. A
+// program has a handful of kinds of frame. Once a window exists its own client area is used instead.
+TSize FrameOf(DWORD style, DWORD exStyle, bool menuBar)
+{
+    struct TKnownFrame
+    {
+        DWORD Style;
+        DWORD ExStyle;
+        bool MenuBar;
+        TSize Size;
+    };
+    static std::vector<TKnownFrame> known;
+    for (const TKnownFrame& frame : known) {
+        if (frame.Style == style && frame.ExStyle == exStyle && frame.MenuBar == menuBar)
+            return frame.Size;
+    }
+    RECT frame{};
+    AdjustWindowRectEx(&frame, style, menuBar, exStyle);
+    known.push_back({style, exStyle, menuBar, FromWin32(frame).Size()});
+    return known.back().Size;
+}
 
 } // namespace
 
@@ -21,9 +45,7 @@ TSize TWinControl::FrameSize() const
 {
     TCreateParams params;
     CreateParams(params);
-    RECT frame{};
-    AdjustWindowRectEx(&frame, params.Style, HasMenuBar(), params.ExStyle);
-    return FromWin32(frame).Size();
+    return FrameOf(params.Style, params.ExStyle, HasMenuBar());
 }
 
 TPoint TWinControl::ClientOrigin()

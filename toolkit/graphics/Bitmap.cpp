@@ -12,6 +12,11 @@ constexpr int kMaxSide = 0x4000;
 constexpr int kMaxPaletteBits = 8;
 constexpr WORD kSavedBits = 24;
 
+Exception MissingPicture(std::string_view name)
+{
+    return Exception{Format("Изображение %s не найдено в ресурсах", name)};
+}
+
 TRect WholeOf(TSize size)
 {
     return {0, 0, size.Width, size.Height};
@@ -144,8 +149,14 @@ void TBitmap::LoadFromResourceName(std::string_view name)
     TGdiObject bitmap{LoadBitmapA(GetModuleHandleA(nullptr), AnsiString{name}.c_str())};
     BITMAP info{};
     if (!bitmap || GetObjectA(bitmap.get(), sizeof info, &info) == 0)
-        throw Exception{Format("Изображение %s не найдено в ресурсах", name)};
+        throw MissingPicture(name);
     Adopt(std::move(bitmap), {info.bmWidth, info.bmHeight});
+}
+
+void TBitmap::CheckResourceName(std::string_view name)
+{
+    if (FindResourceA(nullptr, AnsiString{name}.c_str(), RT_BITMAP) == nullptr)
+        throw MissingPicture(name);
 }
 
 TGdiObject<HBITMAP> TBitmap::CopyHandle() const

@@ -31,6 +31,8 @@ public:
     void SaveToStream(TStream& stream) const;
     // Throws when the program has no such bitmap.
     void LoadFromResourceName(std::string_view name);
+    // Throws as the loading would, without decoding anything.
+    static void CheckResourceName(std::string_view name);
 
     // For the system calls that want a bitmap which is selected nowhere.
     TGdiObject<HBITMAP> CopyHandle() const;

@@ -269,8 +269,14 @@ void CopyPixels(HDC target, const TRect& to, HDC source, const TRect& from)
 
 TSize MeasureText(const TFont& font, std::string_view text)
 {
-    const TWindowDC screen;
-    TCanvas canvas{screen.get()};
+    TCanvas& canvas = MeasuringCanvas();
     canvas.Font.Assign(font);
     return canvas.TextExtent(text);
+}
+
+TCanvas& MeasuringCanvas()
+{
+    static const TGdiObject dc{CreateCompatibleDC(nullptr)};
+    static TCanvas canvas{dc.get()};
+    return canvas;
 }

@@ -121,3 +121,6 @@ void CopyPixels(HDC target, const TRect& to, HDC source, const TRect& from);
 
 // The size of one line of text on the screen.
 TSize MeasureText(const TFont& font, std::string_view text);
+// A canvas that measures as the screen does. It is kept: asking the screen for a device context for every label is
+// a good part of the time that creating a form takes.
+TCanvas& MeasuringCanvas();

@@ -40,24 +40,48 @@ int TImageList::GetCount() const
     return GetHandle() != nullptr ? ImageList_GetImageCount(GetHandle()) : 0;
 }
 
+HIMAGELIST TImageList::GetHandle() const
+{
+    if (shared_ != nullptr)
+        return shared_;
+    DecodePictures();
+    return own_.get();
+}
+
 int TImageList::AddMasked(const TBitmap& strip, TColor transparent)
 {
-    if (!own_)
-        own_ = TGdiObject{ImageList_Create(size_.Width, size_.Height, ILC_COLOR24 | ILC_MASK, 0, kGrowBy)};
-    // The system blackens the transparent pixels of the bitmap that it is given.
-    const int first = ImageList_AddMasked(own_.get(), strip.CopyHandle().get(), ColorToRGB(transparent));
-    if (first < 0)
-        throw EInvalidGraphic{};
+    DecodePictures();
+    const int first = own_ ? ImageList_GetImageCount(own_.get()) : 0;
+    Append(strip, transparent);
     SetHandle(nullptr);
     return first;
 }
 
 void TImageList::AddPictures(std::string_view names)
 {
-    TBitmap picture;
     for (const AnsiString& name : SplitCommaText(names)) {
+        // A wrong name is found now, while the form that gives it is being read.
+        TBitmap::CheckResourceName(name);
+        pictures_.push_back(name);
+    }
+    SetHandle(nullptr);
+}
+
+void TImageList::Append(const TBitmap& strip, TColor transparent) const
+{
+    if (!own_)
+        own_ = TGdiObject{ImageList_Create(size_.Width, size_.Height, ILC_COLOR24 | ILC_MASK, 0, kGrowBy)};
+    // The system blackens the transparent pixels of the bitmap that it is given.
+    if (ImageList_AddMasked(own_.get(), strip.CopyHandle().get(), ColorToRGB(transparent)) < 0)
+        throw EInvalidGraphic{};
+}
+
+void TImageList::DecodePictures() const
+{
+    TBitmap picture;
+    for (const AnsiString& name : std::exchange(pictures_, {})) {
         picture.LoadFromResourceName(name);
-        AddMasked(picture, kResourceMaskColor);
+        Append(picture, kResourceMaskColor);
     }
 }
 
@@ -111,6 +135,7 @@ void TImageList::SetHandle(HIMAGELIST shared)
 void TImageList::Replace(HIMAGELIST images)
 {
     // Controls use the former list until they have been told.
+    pictures_.clear();
     const auto former = std::exchange(own_, TGdiObject{images});
     SetHandle(nullptr);
 }

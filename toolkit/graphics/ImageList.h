@@ -24,7 +24,8 @@ public:
     int GetCount() const;
     // Cuts a strip into pictures and appends them. Returns the number of the first.
     int AddMasked(const TBitmap& strip, TColor transparent);
-    // Appends the program's bitmap resources of these names, which are separated by blanks or commas.
+    // Appends the program's bitmap resources of these names, which are separated by blanks or commas. They are decoded
+    // when the list is first looked at, since that is much of the cost of creating a form that stays hidden.
     void AddPictures(std::string_view names);
     void Clear();
 
@@ -35,7 +36,7 @@ public:
     void LoadFromStream(TStream& stream);
 
     // Null while the list is empty.
-    HIMAGELIST GetHandle() const { return shared_ != nullptr ? shared_ : own_.get(); }
+    HIMAGELIST GetHandle() const;
     // Stands for a list of somebody else's, such as the shell's, which is never changed or destroyed from here.
     // Null, like any change of the pictures, goes back to the list's own.
     void SetHandle(HIMAGELIST shared);
@@ -46,9 +47,12 @@ private:
     friend class TImageListLink;
 
     void Replace(HIMAGELIST images);
+    void Append(const TBitmap& strip, TColor transparent) const;
+    void DecodePictures() const;
 
     TSize size_{16, 16};
-    TGdiObject<HIMAGELIST> own_;
+    mutable TGdiObject<HIMAGELIST> own_;
+    mutable std::vector<AnsiString> pictures_;
     HIMAGELIST shared_ = nullptr;
     std::vector<TImageListLink*> links_;
 };
