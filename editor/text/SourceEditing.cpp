@@ -289,8 +289,12 @@ std::string_view TCustomRizoEditSource::GetTrailingBlanks(int line) const
     return text.substr(Rizoutils::TrimRightEx(text).size());
 }
 
+// Tabs count among the trailing blanks, and what the two have in common keeps its token words.
 void TCustomRizoEditSource::SetTrailingBlanks(int line, std::string_view blanks)
 {
-    if (const std::string_view present = GetTrailingBlanks(line); present != blanks)
-        Splice({Length(lines_.GetStr(line)) - Length(present), line}, Length(present), blanks);
+    const std::string_view present = GetTrailingBlanks(line);
+    const auto kept = static_cast<int>(std::ranges::mismatch(present, blanks).in1 - present.begin());
+    if (kept < Length(present) || kept < Length(blanks))
+        Splice({Length(lines_.GetStr(line)) - Length(present) + kept, line}, Length(present) - kept,
+               blanks.substr(kept));
 }

@@ -18,6 +18,9 @@ class TRandomEditor
 public:
     explicit TRandomEditor(int seed) : random_{static_cast<unsigned>(seed)} {}
 
+    // Token words written over a parser's would differ from a parse from scratch.
+    bool WritesTokens = true;
+
     int Below(int limit) { return static_cast<int>(random_() % static_cast<unsigned>(limit)); }
     std::string_view Piece() { return kPieces[Below(std::size(kPieces))]; }
 
@@ -28,7 +31,7 @@ public:
 
     void Edit(TDocument& document)
     {
-        switch (Below(15)) {
+        switch (Below(16)) {
         case 0: document.JumpTo(Below(16), Below(document.GetStrings().GetCount() + 2)); break;
         case 1: document.Navigate(Below(7) - 3, Below(3) - 1); break;
         case 2: document.JumpToChar(MaxInt); break;
@@ -43,6 +46,10 @@ public:
         case 11: document.SetTabStops(IntToStr(1 + Below(8))); break;
         case 12: Below(3) == 0 ? document.Redo() : document.Undo(); break;
         case 13: EditTwiceWithin<UndoLock>(document); break;
+        case 14:
+            if (WritesTokens)
+                document.UpdateStringData(document.GetCurrentPosition(), TTokenString(1 + Below(3), Below(4)));
+            break;
         default: EditTwiceWithin<SourceUpdate>(document, oprOther);
         }
     }
@@ -59,12 +66,20 @@ private:
     std::mt19937 random_;
 };
 
-// Without the blanks at the end of each line and the empty lines at the end of the text.
+// Without the blanks at the end of each line and the empty lines at the end of the text; each character is
+// followed by the digit of its token word, or "-" for none.
 AnsiString Essence(const TDocument& document)
 {
+    const TRizoStrings& lines = document.GetStrings();
     AnsiString text;
-    for (int i = 0; i < document.GetStrings().GetCount(); ++i)
-        text += Rizoutils::TrimRightEx(document.GetStrings().GetStr(i)) + '\n';
+    for (int i = 0; i < lines.GetCount(); ++i) {
+        const AnsiString line = Rizoutils::TrimRightEx(lines.GetStr(i));
+        for (int pos = 1; pos <= Length(line); ++pos) {
+            const TTokenWord token = lines.GetData(i, pos);
+            text.append({line[pos - 1], token == kNoToken ? '-' : static_cast<char>('0' + token)});
+        }
+        text += '\n';
+    }
     return Rizoutils::TrimRightEx(text);
 }
 
@@ -102,6 +117,7 @@ TEST_CASE("lazy highlighting after any run of edits equals highlighting from scr
     for (int seed = 0; seed < 200; ++seed) {
         CAPTURE(seed);
         TRandomEditor editor{seed};
+        editor.WritesTokens = false;
         TDocument document{AnsiString{kFirstText}, editor.Options()};
         document.SetParser(&parser);
         TRizoStrings& lines = document.GetStrings();
