@@ -254,6 +254,7 @@ private:
     void Unindent();
 
     void Replay(TRizoUndoList& from, TRizoUndoList& to);
+    void ForgetParsedTokens();
     bool IsUndoing() const { return replayTarget_ != nullptr; }
     void MarkChanged(int line, TRizoEditSourceState state);
     bool FindBracket(char bracket, char mate, int step, TPoint& point) const;

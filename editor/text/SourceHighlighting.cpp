@@ -63,6 +63,7 @@ void TCustomRizoEditSource::ParserChanged(TObject* /*sender*/, TNotifyRecord* /*
     if (!NeedParsing() && std::exchange(highlighted_, false)) {
         for (int i = 0; i < lines_.GetCount(); ++i)
             lines_.GetItem(i)->Tokens.clear();
+        ForgetParsedTokens();
     }
     UpdateDelimiters();
     UpdateInternalStyles();

@@ -1,6 +1,7 @@
 // Undo and redo; UndoList.h tells how the history is kept.
 #include "editor/text/EditSource.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -47,6 +48,18 @@ void TCustomRizoEditSource::AddUndoRecordEx(TRizoOperation operation, TStoreStri
         redoList_.Clear();
     data.TrailingBlanks = GetTrailingBlanks(data.Place.Y);
     AddUndoRecord(operation, std::move(data));
+}
+
+// The token words that the history keeps were made by the parse when it made them, and would come back with an undo
+// after highlighting has ended.
+void TCustomRizoEditSource::ForgetParsedTokens()
+{
+    for (TRizoUndoList* list : {&undoList_, &redoList_}) {
+        for (int i = 0; i < list->GetCount(); ++i) {
+            TTokenString& tokens = list->Get(i).Data.Tokens;
+            std::ranges::fill(tokens, kNoToken);
+        }
+    }
 }
 
 // Takes back one step: the records of one update, or of one locked run, or with srGroupUndo all the updates of one

@@ -83,6 +83,15 @@ AnsiString Essence(const TDocument& document)
     return Rizoutils::TrimRightEx(text);
 }
 
+// The token word of each character; no token string at all is as good as one of kNoToken.
+TTokenString TokensOf(const TRizoStrings& lines, int index)
+{
+    TTokenString tokens;
+    for (int pos = 1; pos <= Length(lines.GetStr(index)); ++pos)
+        tokens.push_back(lines.GetData(index, pos));
+    return tokens;
+}
+
 } // namespace
 
 TEST_CASE("any run of edits, undone, gives the first text back, and redone the last")
@@ -123,26 +132,36 @@ TEST_CASE("lazy highlighting after any run of edits equals highlighting from scr
         TRizoStrings& lines = document.GetStrings();
         for (int step = 0; step < 60; ++step) {
             const int line = editor.Below(lines.GetCount() + 1);
-            switch (editor.Below(24)) {
+            switch (editor.Below(28)) {
             case 0: lines.Put(line, editor.Piece()); break;
             case 1: lines.Insert(line, editor.Piece()); break;
             case 2: lines.Delete(line); break;
             case 3: lines.Exchange(0, line); break;
             case 4: document.SetOptions(editor.Options()); break;
             case 5: document.ParseString(line, false); break;
+            case 6: lines.SetVisible(line, editor.Below(2) == 0); break;
+            case 7: lines.SetExpandedOrCollapsed(line, editor.Below(2) == 0, editor.Below(2) == 0); break;
+            case 8: document.SetParser(document.GetParser() != nullptr ? nullptr : &parser); break;
+            case 9: {
+                const BlockUpdate block{document};
+                editor.Edit(document);
+                lines.Put(line, editor.Piece());
+                break;
+            }
             default: editor.Edit(document);
             }
 
             const int lastShown = editor.Below(lines.GetCount() + 1) - 1;
             document.ParseToString(lastShown);
-            TDocument scratch{"|", (document.GetOptions() & TRizoSourceOptions{srHighlightUrls}) |
+            // Without a parser, links and spelling alone decide whether lines get token words.
+            TDocument scratch{"|", (document.GetOptions() & TRizoSourceOptions{srHighlightUrls, srLiveSpell}) |
                                        TRizoSourceOptions{srUseTab}};
             for (int i = 0; i <= lastShown; ++i)
                 scratch.GetStrings().Add(lines.GetStr(i));
-            scratch.SetParser(&parser);
+            scratch.SetParser(document.GetParser());
             scratch.ParseToString(lastShown);
             for (int i = 0; i <= lastShown; ++i)
-                REQUIRE(lines.GetStrData(i) == scratch.GetStrings().GetStrData(i));
+                REQUIRE(TokensOf(lines, i) == TokensOf(scratch.GetStrings(), i));
         }
     }
 }
