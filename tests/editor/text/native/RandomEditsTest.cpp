@@ -31,7 +31,7 @@ public:
 
     void Edit(TDocument& document)
     {
-        switch (Below(16)) {
+        switch (Below(17)) {
         case 0: document.JumpTo(Below(16), Below(document.GetStrings().GetCount() + 2)); break;
         case 1: document.Navigate(Below(7) - 3, Below(3) - 1); break;
         case 2: document.JumpToChar(MaxInt); break;
@@ -46,12 +46,23 @@ public:
         case 11: document.SetTabStops(IntToStr(1 + Below(8))); break;
         case 12: Below(3) == 0 ? document.Redo() : document.Undo(); break;
         case 13: EditTwiceWithin<UndoLock>(document); break;
+        case 15: Fold(document.GetStrings()); break;
         case 14:
             if (WritesTokens)
                 document.UpdateStringData(document.GetCurrentPosition(), TTokenString(1 + Below(3), Below(4)));
             break;
         default: EditTwiceWithin<SourceUpdate>(document, oprOther);
         }
+    }
+
+    // Folding is no edit: it must leave text and history alone.
+    void Fold(TRizoStrings& lines)
+    {
+        const int line = Below(lines.GetCount() + 1);
+        if (Below(2) == 0)
+            lines.SetVisible(line, Below(2) == 0);
+        else
+            lines.SetExpandedOrCollapsed(line, Below(2) == 0, Below(2) == 0);
     }
 
 private:
@@ -132,17 +143,16 @@ TEST_CASE("lazy highlighting after any run of edits equals highlighting from scr
         TRizoStrings& lines = document.GetStrings();
         for (int step = 0; step < 60; ++step) {
             const int line = editor.Below(lines.GetCount() + 1);
-            switch (editor.Below(28)) {
+            switch (editor.Below(27)) {
             case 0: lines.Put(line, editor.Piece()); break;
             case 1: lines.Insert(line, editor.Piece()); break;
             case 2: lines.Delete(line); break;
             case 3: lines.Exchange(0, line); break;
             case 4: document.SetOptions(editor.Options()); break;
             case 5: document.ParseString(line, false); break;
-            case 6: lines.SetVisible(line, editor.Below(2) == 0); break;
-            case 7: lines.SetExpandedOrCollapsed(line, editor.Below(2) == 0, editor.Below(2) == 0); break;
-            case 8: document.SetParser(document.GetParser() != nullptr ? nullptr : &parser); break;
-            case 9: {
+            case 6: editor.Fold(lines); break;
+            case 7: document.SetParser(document.GetParser() != nullptr ? nullptr : &parser); break;
+            case 8: {
                 const BlockUpdate block{document};
                 editor.Edit(document);
                 lines.Put(line, editor.Piece());
