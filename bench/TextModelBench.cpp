@@ -51,9 +51,11 @@ double LoadingRatio()
     return BestRatio(load, split);
 }
 
-// The work is linear, so the ratio lies within a tenth of its limit, and a short run escapes a busy machine far more
-// often than a long one. Both sides therefore highlight as many lines in all, one text after the other, and are timed
-// in pieces of one size. Each piece counts with the best time that it has had so far.
+// The work is linear: a line takes as long at the end of either text as at its start. Only the smaller text is still
+// in the cache from its loading when it is highlighted, which puts the ratio some 4% above 10, and so within a tenth
+// of its limit; and a short run escapes a busy machine far more often than a long one. Both sides therefore highlight
+// as many lines in all, one text after the other, and are timed in pieces of one size. Each piece counts with the best
+// time that it has had so far.
 class THighlightingTime
 {
 public:
