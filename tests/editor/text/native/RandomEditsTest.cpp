@@ -31,7 +31,7 @@ public:
 
     void Edit(TDocument& document)
     {
-        switch (Below(17)) {
+        switch (Below(18)) {
         case 0: document.JumpTo(Below(16), Below(document.GetStrings().GetCount() + 2)); break;
         case 1: document.Navigate(Below(7) - 3, Below(3) - 1); break;
         case 2: document.JumpToChar(MaxInt); break;
@@ -47,12 +47,20 @@ public:
         case 12: Below(3) == 0 ? document.Redo() : document.Undo(); break;
         case 13: EditTwiceWithin<UndoLock>(document); break;
         case 15: Fold(document.GetStrings()); break;
+        case 16: ChangeOptions(document); break;
         case 14:
             if (WritesTokens)
                 document.UpdateStringData(document.GetCurrentPosition(), TTokenString(1 + Below(3), Below(4)));
             break;
         default: EditTwiceWithin<SourceUpdate>(document, oprOther);
         }
+    }
+
+    // Records name their places by stored characters, so the options that steer caret and tabs may change under them.
+    void ChangeOptions(TDocument& document)
+    {
+        const TRizoSourceOptions history{srAllowUndo, srUndoOnlyChanges};
+        document.SetOptions((Options() - history) | (document.GetOptions() & history));
     }
 
     // Folding is no edit: it must leave text and history alone.
