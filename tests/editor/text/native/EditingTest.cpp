@@ -180,6 +180,17 @@ TEST_CASE("without highlighting, token words follow their characters and come ba
     CHECK(document.GetStrings().GetStrData(0) == TTokenString{kNoToken, 5, 6});
     document.Undo();
     CHECK(document.GetStrings().GetData(0, 2) == kNoToken);
+
+    // A tab counts among the trailing blanks that an undo puts back.
+    TDocument tabs{"ab|\t", kTabs - TRizoSourceOptions{srHighlightUrls}};
+    tabs.UpdateStringData({2, 0}, TTokenString{5});
+    tabs.Type(" ");
+    tabs.JumpTo(12, 0);
+    tabs.Type("x");
+    for (int step = 0; step < 3; ++step)
+        tabs.Undo();
+    CHECK(tabs.Show() == "ab|\t");
+    CHECK(tabs.GetStrings().GetStrData(0) == TTokenString{kNoToken, kNoToken, 5});
 }
 
 TEST_CASE("bookmarks and line styles stay with their text")

@@ -99,8 +99,14 @@ TEST_CASE("links are marked with and without a parser, which may go first")
     CHECK_FALSE(document.IsDelimiter(";", 1));
     CHECK(TokensOf(document, 0) == "---88888-88888----");
 
-    document.SetOptions({});
+    // What the history kept of a link would come back as one after highlighting has ended.
+    document.JumpTo(3, 0);
+    document.DeleteString(5);
+    document.SetOptions(kDefaultSourceOptions - TRizoSourceOptions{srHighlightUrls});
     CHECK(TokensOf(document, 0).empty());
+    document.Undo();
+    CHECK(document.Show() == "/* |WWW.a b@c.d e@f");
+    CHECK(TokensOf(document, 0).find_first_not_of('-') == AnsiString::npos);
 }
 
 TEST_CASE("words are checked in the chosen styles, but not while they are being typed")
