@@ -35,7 +35,6 @@ void CreateMainWindow()
 {
     TApplication& application = Application();
     application.SetTitle("Травоскоп");
-    // The first form is the application's main form.
     application.CreateForm(MainForm);
 }
 

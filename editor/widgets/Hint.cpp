@@ -9,7 +9,6 @@ namespace {
 constexpr int kFrameRoom = 4;
 constexpr int kSideRoom = 8;
 constexpr int kTextIndent = 2;
-constexpr int kDropBelowCursor = 20;
 constexpr int kDefaultInterval = 50;
 
 } // namespace
@@ -93,7 +92,7 @@ TRizoHint::TRizoHint(TComponent* owner) : TComponent{owner}
 
 void TRizoHint::ActivateHint(std::string_view caption)
 {
-    Activate(Screen().GetMousePosition(), caption, kDropBelowCursor);
+    Activate(Screen().GetMousePosition(), caption, kHintDropBelowCursor);
 }
 
 void TRizoHint::Activate(TPoint point, std::string_view caption, int drop)

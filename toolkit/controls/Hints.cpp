@@ -8,9 +8,6 @@ namespace {
 constexpr TSize kTextMargin{3, 1};
 constexpr int kBorderWidth = 1;
 constexpr UINT kTextFlags = DT_LEFT | DT_NOPREFIX;
-// Clears the arrow.
-constexpr int kDropBelowCursor = 20;
-
 // The hint that is due, or is showing, or has been shown and must not come again while the mouse stays.
 class THintTracker : NonCopyable
 {
@@ -55,7 +52,7 @@ private:
             return Suppress();
         const TPoint mouse = Screen().GetMousePosition();
         const TSize size = window_.MeasureHint(hint_.Text);
-        window_.ActivateHint(TRect::FromBounds(mouse.X, mouse.Y + kDropBelowCursor, size.Width, size.Height),
+        window_.ActivateHint(TRect::FromBounds(mouse.X, mouse.Y + kHintDropBelowCursor, size.Width, size.Height),
                              hint_.Text);
         Wait(kHintHidePause);
     }

@@ -8,6 +8,9 @@ inline constexpr int kHintPause = 500;
 inline constexpr int kHintShortPause = 0;
 inline constexpr int kHintHidePause = 2500;
 
+// How far below the mouse a hint opens: it clears the arrow.
+inline constexpr int kHintDropBelowCursor = 20;
+
 // A topmost window without a parent, which takes neither the focus nor the mouse. Its bounds are on the screen.
 class THintWindow : public TCustomControl
 {

@@ -40,7 +40,6 @@ public:
     explicit TPageControl(TComponent* owner);
     ~TPageControl() override;
 
-    const std::vector<TTabSheet*>& GetPages() const { return pages_; }
     TTabSheet* GetActivePage() const { return activePage_; }
     // Anything but a page of this control is ignored.
     void SetActivePage(TTabSheet* page);

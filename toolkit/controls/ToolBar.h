@@ -62,7 +62,6 @@ public:
 
     TImageList* GetImages() const { return images_.Get(); }
     void SetImages(TImageList* images) { images_.Set(images); }
-    const std::vector<TToolButton*>& GetButtons() const { return buttons_; }
     // In client coordinates.
     TRect ButtonRect(const TToolButton& button);
 

@@ -74,19 +74,9 @@ char AnsiLoCase(char c)
     return kCharacters[CodeOf(c)].Lower;
 }
 
-bool IsAnsiLetter(char c)
-{
-    return AnsiUpCase(c) != AnsiLoCase(c);
-}
-
 AnsiString UpperCase(std::string_view text)
 {
     return Mapped<AnsiString>(text, UpCase);
-}
-
-AnsiString LowerCase(std::string_view text)
-{
-    return Mapped<AnsiString>(text, LoCase);
 }
 
 AnsiString AnsiUpperCase(std::string_view text)
@@ -97,11 +87,6 @@ AnsiString AnsiUpperCase(std::string_view text)
 AnsiString AnsiLowerCase(std::string_view text)
 {
     return Mapped<AnsiString>(text, AnsiLoCase);
-}
-
-int CompareStr(std::string_view a, std::string_view b)
-{
-    return a.compare(b);
 }
 
 int CompareText(std::string_view a, std::string_view b)

@@ -37,16 +37,13 @@ constexpr char LoCase(char c)
 
 char AnsiUpCase(char c);
 char AnsiLoCase(char c);
-bool IsAnsiLetter(char c);
 
 AnsiString UpperCase(std::string_view text);
-AnsiString LowerCase(std::string_view text);
 AnsiString AnsiUpperCase(std::string_view text);
 AnsiString AnsiLowerCase(std::string_view text);
 
 // Comparison: negative when a sorts before b, zero when they are equal.
 
-int CompareStr(std::string_view a, std::string_view b);
 int CompareText(std::string_view a, std::string_view b);
 int AnsiCompareText(std::string_view a, std::string_view b); // in the order of the Russian alphabet
 bool SameText(std::string_view a, std::string_view b);

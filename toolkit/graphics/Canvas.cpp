@@ -162,11 +162,6 @@ void TCanvas::FillRect(const TRect& rect)
     PatBlt(GetHandle(), rect.Left, rect.Top, rect.Width(), rect.Height(), PATCOPY);
 }
 
-void TCanvas::FrameRect(const TRect& rect)
-{
-    Frame3D(rect, Brush.GetColor(), Brush.GetColor());
-}
-
 void TCanvas::FillRect(const TRect& rect, TColor color)
 {
     if (rect.IsEmpty())

@@ -49,7 +49,6 @@ public:
 
     // With the brush.
     void FillRect(const TRect& rect);
-    void FrameRect(const TRect& rect);
     // With a colour, leaving the brush as it is.
     void FillRect(const TRect& rect, TColor color);
     // A frame of one pixel that looks raised or sunken, by its two colours.
