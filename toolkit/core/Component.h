@@ -80,15 +80,6 @@ private:
     bool destroying_ = false;
 };
 
-struct TComponentDeleter
-{
-    void operator()(TComponent* component) const { component->Free(); }
-};
-
-// Holds a component that has no owner.
-template <class T>
-using TComponentPtr = std::unique_ptr<T, TComponentDeleter>;
-
 // A pointer that turns null when its component is gone: for use across a call to a handler that may destroy it.
 template <class T>
 class TWatched

@@ -37,12 +37,12 @@ protected:
 
 TEST_CASE("an owner is told of its end while it is whole, then takes its components with it")
 {
-    TComponentPtr<TListener> owner{new TListener{nullptr}};
+    auto* owner = new TListener{nullptr};
     const TWatched child = owner->CreateOwned<TListener>();
     AnsiString order;
     owner->OnBeforeDestruction = [&] { order += child->IsDestroying() ? "owner " : "too early "; };
     child->OnBeforeDestruction = [&] { order += "child"; };
-    owner.reset();
+    owner->Free();
     CHECK(order == "owner child");
     CHECK_FALSE(child);
 }
