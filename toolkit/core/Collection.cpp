@@ -14,19 +14,6 @@ int TCollectionItem::GetIndex() const
     return static_cast<int>(place - items.begin());
 }
 
-void TCollectionItem::SetIndex(int index)
-{
-    const int current = GetIndex();
-    if (current < 0 || current == index)
-        return;
-    CheckListIndex(index, collection_->GetCount());
-    auto& items = collection_->items_;
-    auto self = std::move(items[current]);
-    items.erase(items.begin() + current);
-    items.insert(items.begin() + index, std::move(self));
-    Changed(true);
-}
-
 void TCollectionItem::Assign(const TPersistent& source)
 {
     if (typeid(source) == typeid(*this))

@@ -16,7 +16,6 @@ public:
     // Null, and the index -1, while the item's constructor runs.
     TCollection* GetCollection() const { return collection_; }
     int GetIndex() const;
-    void SetIndex(int index);
 
     // From an item of the same class, copies what is published.
     void Assign(const TPersistent& source) override;
