@@ -2,7 +2,7 @@
 #include "sysinfo/Utils.h"
 
 #include "sysinfo/SaveTable.h"
-#include "toolkit/core/Files.h"
+#include "tests/support/FileContents.h"
 #include "toolkit/system/Handle.h"
 
 #include <doctest/doctest.h>

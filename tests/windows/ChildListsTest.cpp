@@ -1,6 +1,7 @@
 // The modules, memory map and handles windows, and through them their common base, on a real child process.
 #include "sysinfo/NumberText.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/GuiFixture.h"
 #include "tests/support/ScriptedSystem.h"
 #include "tests/support/WindowHelpers.h"

@@ -1,5 +1,6 @@
 // The dialogs that serve one task each, and the snapshot window.
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/GuiFixture.h"
 #include "tests/support/ScriptedSystem.h"
 #include "tests/support/WindowHelpers.h"
@@ -7,7 +8,6 @@
 #include "toolkit/controls/Edit.h"
 #include "toolkit/controls/Label.h"
 #include "toolkit/controls/ListBox.h"
-#include "toolkit/core/Files.h"
 #include "toolkit/system/Resources.h"
 #include "windows/AboutDlg.h"
 #include "windows/ChangeWorkingSetDlg.h"

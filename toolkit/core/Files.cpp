@@ -140,11 +140,6 @@ bool FileExists(std::string_view fileName)
     return TypeOf(AnsiString{fileName}) == S_IFREG;
 }
 
-AnsiString LoadFile(std::string_view fileName)
-{
-    return TFileStream{fileName, fmOpenRead}.ReadToEnd();
-}
-
 void SaveFile(std::string_view fileName, const std::function<void(TStream&)>& write)
 {
     const AnsiString target{fileName};

@@ -38,8 +38,6 @@ private:
 // Whether there is a file, not a directory, of that name.
 bool FileExists(std::string_view fileName);
 
-AnsiString LoadFile(std::string_view fileName);
-
 // Writes a new file beside the old one and then puts it in its place. Whatever fails, or whatever `write` throws,
 // the former file is kept.
 void SaveFile(std::string_view fileName, const std::function<void(TStream&)>& write);

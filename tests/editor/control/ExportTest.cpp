@@ -1,7 +1,7 @@
 // The walk over the text that feeds an exporter.
 #include "editor/rtf/Exporter.h"
 #include "tests/editor/control/EditFixture.h"
-#include "toolkit/core/Files.h"
+#include "tests/support/FileContents.h"
 
 namespace {
 

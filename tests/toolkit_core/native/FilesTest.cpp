@@ -1,5 +1,6 @@
 #include "toolkit/core/Files.h"
 
+#include "tests/support/FileContents.h"
 #include "toolkit/core/Exception.h"
 
 #include <doctest/doctest.h>

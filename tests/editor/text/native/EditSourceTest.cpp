@@ -1,8 +1,8 @@
 #include "editor/base/Numbers.h"
 #include "tests/editor/text/native/Document.h"
+#include "tests/support/FileContents.h"
 #include "toolkit/core/ComponentStream.h"
 #include "toolkit/core/Exception.h"
-#include "toolkit/core/Files.h"
 
 #include <doctest/doctest.h>
 

@@ -1,5 +1,6 @@
 #include "editor/text/SearchSettings.h"
 
+#include "tests/support/FileContents.h"
 #include "toolkit/core/Exception.h"
 #include "toolkit/core/Files.h"
 
