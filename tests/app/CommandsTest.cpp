@@ -2,6 +2,7 @@
 #include "sysinfo/Token.h"
 #include "tests/app/MonitorFixture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ControlProbes.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/ScriptedSystem.h"
 #include "tests/support/WindowHelpers.h"
@@ -218,7 +219,7 @@ TEST_CASE_FIXTURE(TCommandsFixture, "commands: the pop-up menu shows the priorit
 
     TurnTo("TreeTab");
     Tree().SetSelected(NodeOf(Second.Pid()));
-    const TPoint point = Tree().NodeRect(*NodeOf(Second.Pid())).TopLeft() + TPoint{2, 2};
+    const TPoint point = NodeRect(Tree(), *NodeOf(Second.Pid())).TopLeft() + TPoint{2, 2};
     Tree().SetSelected(NodeOf(First.Pid()));
     const TWhen opened{IsMenuOpen, [&] {
                            CHECK(MainForm->GetProcess()->pid == Second.Pid());

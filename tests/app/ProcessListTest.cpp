@@ -1,6 +1,7 @@
 // The refresh pass: what list and tree show as processes come, go and change.
 #include "tests/app/MonitorFixture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ControlProbes.h"
 #include "tests/support/ScriptedSystem.h"
 #include "windows/Columns.h"
 
@@ -181,7 +182,7 @@ TEST_CASE_FIXTURE(TProcessesFixture, "the list keeps its scroll position while p
     System.Processes.clear();
     System.AddMany(100);
     MainForm->RefreshProcesses();
-    List().MakeVisible(List().GetItem(60));
+    MakeVisible(List(), List().GetItem(60));
     const LRESULT top = List().Send(LVM_GETTOPINDEX);
     REQUIRE(top > 0);
 

@@ -1,5 +1,6 @@
 #include "toolkit/controls/ListView.h"
 
+#include "tests/support/ControlProbes.h"
 #include "tests/support/GuiFixture.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST_CASE_FIXTURE(TListFixture, "Selection, focus and scroll position survive so
 TEST_CASE_FIXTURE(TListFixture, "A list that shrinks under its scroll position shows what is left")
 {
     List.SelectAll();
-    List.MakeVisible(List.GetItem(99));
+    MakeVisible(List, List.GetItem(99));
     List.DeleteIf([](const TListItem& item) { return item.GetIndex() >= 3; });
     CHECK(List.Tell(LVM_GETTOPINDEX) == 0);
     CHECK(ShownSelection() == TLog{"0", "1", "2"});

@@ -1,5 +1,6 @@
 #include "toolkit/controls/TreeView.h"
 
+#include "tests/support/ControlProbes.h"
 #include "tests/support/GuiFixture.h"
 
 namespace {
@@ -31,7 +32,7 @@ TEST_CASE_FIXTURE(TTreeFixture, "Deleting the selected node selects no other in 
     std::vector<TTreeNode*> changes;
     Tree.OnChange = [&](TObject*, TTreeNode* node) { changes.push_back(node); };
 
-    const TPoint onLeaf = Tree.NodeRect(*leaf).TopLeft() + TPoint{3, 3};
+    const TPoint onLeaf = NodeRect(Tree, *leaf).TopLeft() + TPoint{3, 3};
     CHECK(Tree.GetNodeAt(onLeaf.X, onLeaf.Y) == leaf);
     ClickAt(Tree, onLeaf);
     Tree.Delete(middle);

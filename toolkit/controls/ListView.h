@@ -117,7 +117,6 @@ public:
     // Places, in client coordinates.
     TListItem* GetItemAt(int x, int y) const;
     TRect ItemRect(const TListItem& item);
-    void MakeVisible(const TListItem& item);
 
     bool GetMultiSelect() const { return multiSelect_; }
     void SetMultiSelect(bool multiSelect) { SetCreationValue(multiSelect_, multiSelect); }

@@ -42,11 +42,6 @@ TRect TListView::ItemRect(const TListItem& item)
     return FromWin32(rect);
 }
 
-void TListView::MakeVisible(const TListItem& item)
-{
-    Tell(LVM_ENSUREVISIBLE, item.index_);
-}
-
 void TListView::WndProc(TMessage& message)
 {
     if (message.Msg == WM_NOTIFY)

@@ -1,7 +1,6 @@
 #include "toolkit/controls/TreeView.h"
 
 #include "toolkit/core/Publish.h"
-#include "toolkit/system/Win32Geometry.h"
 
 void TTreeNode::SetText(std::string_view text)
 {
@@ -124,14 +123,6 @@ TTreeNode* TTreeView::GetNodeAt(int x, int y) const
     TVITEMA item{.mask = TVIF_PARAM, .hItem = reinterpret_cast<HTREEITEM>(Tell(TVM_HITTEST, 0, &test))};
     return item.hItem != nullptr && Tell(TVM_GETITEMA, 0, &item) != 0 ? reinterpret_cast<TTreeNode*>(item.lParam)
                                                                       : nullptr;
-}
-
-TRect TTreeView::NodeRect(const TTreeNode& node)
-{
-    GetHandle();
-    // The message takes the item where it is going to put the rectangle.
-    RECT rect{.left = reinterpret_cast<LONG>(node.item_)};
-    return Tell(TVM_GETITEMRECT, TRUE, &rect) != 0 ? FromWin32(rect) : TRect{};
 }
 
 void TTreeView::SetIndent(int indent)

@@ -72,8 +72,6 @@ public:
 
     // Places, in client coordinates.
     TTreeNode* GetNodeAt(int x, int y) const;
-    // Of its text; empty while the node is folded away.
-    TRect NodeRect(const TTreeNode& node);
 
     int GetIndent() const { return indent_; }
     void SetIndent(int indent);
