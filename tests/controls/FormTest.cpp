@@ -12,7 +12,6 @@ constexpr std::string_view kDialog = R"(F: TDescribedForm {
     Second: TEdit { Bounds = 8, 40, 99, 21; TabOrder = 1; Text = "два" }
     First: TEdit { Bounds = 8, 8, 99, 21; TabOrder = 0 }
     TEdit { Visible = false }
-    TLabel { Left = 120; Caption = "&Имя"; FocusControl = First }
     TPanel {
         Bounds = 0, 80, 280, 40
         TButton { Left = 190; Enabled = false; Caption = "&Нельзя"; ModalResult = mrNo }
@@ -51,7 +50,7 @@ AnsiString FocusedName()
 
 } // namespace
 
-TEST_CASE_FIXTURE(TTwoFormsFixture, "Tab, arrows and accelerators move the focus over what can take it")
+TEST_CASE_FIXTURE(TTwoFormsFixture, "Tab and arrows move the focus over what can take it")
 {
     AnsiString path = FocusedName();
     const auto press = [&](WORD key, TShiftState shift = {}) {
@@ -63,13 +62,9 @@ TEST_CASE_FIXTURE(TTwoFormsFixture, "Tab, arrows and accelerators move the focus
     press(VK_RIGHT);
     press(VK_TAB);
     press(VK_TAB, {ssShift});
-    CHECK(path == "Second Second Ok Cancel First Cancel");
-
-    PressAccelerator("и");
-    CHECK(FocusedName() == "First");
-    PressKey(VK_TAB);
-    TypeText("и");
-    CHECK(Main->Find<TEdit>("Second").GetText() == "и");
+    press(VK_TAB);
+    press(VK_TAB);
+    CHECK(path == "Second Second Ok Cancel First Cancel First Second");
 
     Main->Find<TEdit>("Second").SetEnabled(false);
     CHECK(FocusedName() == "Ok");

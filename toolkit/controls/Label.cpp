@@ -13,7 +13,7 @@ constexpr int WithOverhang(int textWidth)
 
 } // namespace
 
-PUBLISH(TLabel, TGraphicControl, PROPERTY(AutoSize), PROPERTY(WordWrap), PROPERTY(Alignment), PROPERTY(FocusControl))
+PUBLISH(TLabel, TGraphicControl, PROPERTY(AutoSize), PROPERTY(WordWrap), PROPERTY(Alignment))
 
 TLabel::TLabel(TComponent* owner) : TGraphicControl{owner}
 {
@@ -38,12 +38,6 @@ void TLabel::SetAlignment(TAlignment alignment)
     Invalidate();
 }
 
-void TLabel::SetFocusControl(TWinControl* control)
-{
-    focusControl_ = control;
-    Refit();
-}
-
 void TLabel::Loaded()
 {
     TGraphicControl::Loaded();
@@ -62,14 +56,6 @@ void TLabel::Paint()
     canvas.FormatText(GetClientRect(), GetCaption(), TextFlags());
 }
 
-bool TLabel::DialogChar(char key)
-{
-    if (!focusControl_ || !focusControl_->CanFocus() || !IsAccelerator(key, GetCaption()))
-        return false;
-    focusControl_->SetFocus();
-    return true;
-}
-
 void TLabel::TextChanged()
 {
     TGraphicControl::TextChanged();
@@ -85,7 +71,7 @@ void TLabel::FontChanged()
 UINT TLabel::TextFlags() const
 {
     constexpr UINT kAlignments[] = {DT_LEFT, DT_RIGHT, DT_CENTER};
-    return DT_EXPANDTABS | kAlignments[alignment_] | (wordWrap_ ? DT_WORDBREAK : 0) | (focusControl_ ? 0 : DT_NOPREFIX);
+    return DT_EXPANDTABS | kAlignments[alignment_] | (wordWrap_ ? DT_WORDBREAK : 0) | DT_NOPREFIX;
 }
 
 void TLabel::Refit()

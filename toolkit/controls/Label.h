@@ -1,4 +1,4 @@
-// A text on its parent's background.
+// A text on its parent's background, in which an "&" is a character like any other.
 #pragma once
 
 #include "toolkit/controls/Alignment.h"
@@ -20,14 +20,9 @@ public:
     TAlignment GetAlignment() const { return alignment_; }
     void SetAlignment(TAlignment alignment);
 
-    // With one, "&" in the caption marks the accelerator that focuses it. Without, it is a character like any other.
-    TWinControl* GetFocusControl() const { return focusControl_.get(); }
-    void SetFocusControl(TWinControl* control);
-
 protected:
     void Loaded() override;
     void Paint() override;
-    bool DialogChar(char key) override;
     void TextChanged() override;
     void FontChanged() override;
 
@@ -35,7 +30,6 @@ private:
     UINT TextFlags() const;
     void Refit();
 
-    TWatched<TWinControl> focusControl_;
     TAlignment alignment_ = taLeftJustify;
     bool autoSize_ = true;
     bool wordWrap_ = false;
