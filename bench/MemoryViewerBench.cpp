@@ -2,6 +2,7 @@
 #include "bench/Bench.h"
 #include "sysinfo/MemorySearch.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Levels.h"
 #include "tests/support/ScriptedCall.h"
 #include "tests/support/WindowHelpers.h"
 #include "toolkit/controls/Application.h"
@@ -47,18 +48,6 @@ double SearchRatio()
             throw std::logic_error{"The search has missed the needle"};
     };
     return TimeRatio([&] { viewer.Search(reinterpret_cast<DWORD>(block)); }, searchAlone);
-}
-
-std::size_t HeapInUse()
-{
-    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));
-    GetProcessHeaps(heaps.size(), heaps.data());
-    std::size_t used = 0;
-    for (const HANDLE heap : heaps) {
-        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);)
-            used += (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0 ? entry.cbData : 0;
-    }
-    return used;
 }
 
 // The bytes that a viewer holds after it has shown every part of a block.
