@@ -70,11 +70,11 @@ struct TSoakFixture : TMonitorFixture
         Pump();
     }
 
-    static void Select(const TChildProcess& child)
+    static void Select(DWORD pid)
     {
         Tick();
         TurnTo("ListTab");
-        List().SetSelected(ItemOf(child.Pid()));
+        List().SetSelected(ItemOf(pid));
         Pump();
     }
 
@@ -103,12 +103,12 @@ struct TSoakFixture : TMonitorFixture
 
 struct TRoundsFixture : TSoakFixture
 {
-    TRoundsFixture() { Select(*Target); }
+    TRoundsFixture() { Select(Target->Pid()); }
 
     void StartAnother()
     {
         Target.emplace();
-        Select(*Target);
+        Select(Target->Pid());
     }
 
     void EndUnder(const std::function<void(const std::function<void()>&)>& opening)
@@ -184,13 +184,15 @@ struct TRoundsFixture : TSoakFixture
         CloseViewer(viewer);
     }
 
-    static void UseDialogs()
+    void UseDialogs() const
     {
         InDialog("iSelColumns", [](TForm& dialog) { dialog.SetModalResult(mrOk); });
         InDialog("iSetPrivileges");
         InDialog("iStartupInfo");
-        // The test's program has no version resource, and a box says so.
-        Find<TMenuItem>("iVerInfo").Click();
+        // The child has no version resource, but this program has.
+        Select(GetCurrentProcessId());
+        InDialog("iVerInfo");
+        Select(Target->Pid());
         InDialog("iChangeWorkingSet");
         InDialog("iSnapshot");
         InDialog("iModSearch", [](TForm& dialog) {
@@ -300,7 +302,7 @@ TEST_CASE_FIXTURE(TSoakFixture, "soak: a thousand ticks on every tab, while proc
             children.pop_front();
             children.emplace_back(tick % (2 * kTicksPerChange) == 0 ? &children.front() : nullptr);
             children.back().StartThread();
-            Select(children.back());
+            Select(children.back().Pid());
             OpenListWindows();
         }
         TurnTo(kTabs[tick / 10 % kTabs.size()]);
