@@ -87,6 +87,12 @@ void TMainForm::ProcessTreeChange(TObject* /*sender*/, TTreeNode* node)
 
 void TMainForm::ProcessListMouseDown(TObject* sender, TMouseButton button, TShiftState /*shift*/, int x, int y)
 {
+    // The list view has already selected the row under the mouse, or none on empty space, but not every version of it
+    // has said so by now. The menu and its command must be for the row that the user sees selected.
+    if (button == mbRight && sender == ProcessList) {
+        if (TListItem* const row = ProcessList->GetItemAt(x, y); row == nullptr || !row->GetSelected())
+            ProcessList->SetSelected(row);
+    }
     const TMyProcess* const process = GetProcess();
     if (process == nullptr)
         Bind({ModsForm}, nullptr);

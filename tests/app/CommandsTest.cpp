@@ -345,3 +345,40 @@ TEST_CASE_FIXTURE(TCommandsFixture, "commands: Ctrl+S saves the process list fro
     PressKey('S', {ssCtrl});
     CHECK(LoadFile(file.Path).find(ItemOf(First.Pid())->GetText(1)) != AnsiString::npos);
 }
+
+TEST_CASE_FIXTURE(TCommandsFixture,
+                  "commands: a right click opens the menu for the row under the mouse, and only there")
+{
+    // Some versions of the list view report a change of selection by the mouse only after the click.
+    const HWND sheet = GetParent(List().GetHandle());
+    static WNDPROC former = nullptr;
+    former = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+        sheet, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+            const UINT code = msg == WM_NOTIFY ? reinterpret_cast<NMHDR*>(lParam)->code : 0;
+            if (code == LVN_ITEMCHANGED || code == LVN_ODSTATECHANGED)
+                return LRESULT{0};
+            return CallWindowProcA(former, window, msg, wParam, lParam);
+        })));
+    const ScopeExit restore{[&] { SetWindowLongPtrA(sheet, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(former)); }};
+
+    MenuItem("iModsList").Click();
+    Select(First.Pid());
+    const auto chooseModules = [&] {
+        CHECK(MainForm->GetProcess()->pid == Second.Pid());
+        MenuItem("iModsList2").Click();
+        EndMenu();
+    };
+    {
+        const TWhen opened{IsMenuOpen, chooseModules};
+        ClickAt(List(), List().ItemRect(*ItemOf(Second.Pid())).TopLeft() + TPoint{30, 4}, mbRight);
+        CHECK(opened.HasRun());
+    }
+    CHECK(ModsForm->GetProcess()->pid == Second.Pid());
+    CHECK(List().GetSelection() == std::vector{ItemOf(Second.Pid())});
+
+    const TWhen opened{IsMenuOpen, EndMenu};
+    ClickAt(List(), {30, List().GetClientHeight() - 4}, mbRight);
+    CHECK(!opened.HasRun());
+    CHECK(List().GetSelCount() == 0);
+    CHECK(ModsForm->GetProcess() == nullptr);
+}
