@@ -48,7 +48,7 @@ void TRizoCodeTemplates::SaveToStream(TStream& stream) const
 
 void TRizoCodeTemplates::LoadFromFile(std::string_view fileName)
 {
-    TFileStream file{fileName, fmOpenRead};
+    TFileStream file{fileName, fmOpenReadDenyWrite};
     LoadFromStream(file);
 }
 
