@@ -3,6 +3,7 @@
 
 #include <richedit.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -14,12 +15,16 @@ CHARRANGE SelectedOffsets(TCustomRizoEdit& edit)
     return {edit.TextPointToPos(edit.GetSelection().Start()), edit.TextPointToPos(edit.GetSelection().End())};
 }
 
+// An end of -1 is the end of the text. Programs written for the system's controls also send the two ends in either
+// order, and a start of -1 to take the selection away.
 LRESULT SelectOffsets(TCustomRizoEdit& edit, CHARRANGE range)
 {
-    if (range.cpMin == 0 && range.cpMax == -1)
-        edit.SelectAll();
-    else
-        edit.SetSelection(TextRange(edit.PosToTextPoint(range.cpMin), edit.PosToTextPoint(range.cpMax)), slStream);
+    if (range.cpMin < 0) {
+        edit.SetSelType(slNone);
+        return 0;
+    }
+    const auto [first, last] = std::minmax(range.cpMin, range.cpMax < 0 ? MaxInt : range.cpMax);
+    edit.SetSelection(TextRange(edit.PosToTextPoint(first), edit.PosToTextPoint(last)), slStream);
     return edit.GetSelLength();
 }
 
@@ -103,7 +108,7 @@ std::optional<LRESULT> TCustomRizoEdit::HandleTextMessage(const TMessage& messag
         if (request == nullptr)
             return 0;
         const auto [start, end] = request->chrg;
-        return CopyOut(GetTextRange(start, start == 0 && end == -1 ? MaxInt : end), request->lpstrText);
+        return CopyOut(GetTextRange(start, end < 0 ? MaxInt : end), request->lpstrText);
     }
     default: return std::nullopt;
     }
