@@ -156,6 +156,7 @@ TEST_CASE_FIXTURE(TViewerFixture, "memory viewer: the marker is found and overwr
         CHECK(ValueOf(dialog).GetText() == "54");
         PressKey(VK_RETURN);
         CHECK(ValueOf(dialog).GetText() == "54");
+        CHECK(dialog.GetModalResult() == mrNone);
         ChooseType(dialog, vtAnsiString);
         CHECK(ValueOf(dialog).GetText() == Child::kMarker);
         CHECK(!Named<TComboBox>(dialog, "RadixList").GetEnabled());
