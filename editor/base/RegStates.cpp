@@ -195,7 +195,12 @@ private:
         return mask_[taken_++];
     }
 
-    [[noreturn]] void Fail() const { throw Exception(Format("%s is invalid mask at (%d)", mask_, taken_)); }
+    // A character of code 0 is shown in the mask's own notation: the message is read as a C string.
+    [[noreturn]] void Fail() const
+    {
+        const AnsiString shown = ReplaceStr(mask_, std::string_view{"\0", 1}, "#0");
+        throw Exception(Format("%s is invalid mask at (%d)", shown, taken_));
+    }
 
     std::string_view mask_;
     bool caseSensitive_;

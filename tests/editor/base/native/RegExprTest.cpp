@@ -128,7 +128,8 @@ TEST_CASE("a damaged mask is refused, or matches within the text")
             expression.FindString(text, pos, round % 3 != 0, length);
             REQUIRE((length >= 0 && pos + length <= Length(text) + 1));
         } catch (const Exception& error) {
-            REQUIRE(std::string_view{error.what()}.starts_with(mask.c_str()));
+            const std::string_view message{error.what()};
+            REQUIRE((message.starts_with(mask.c_str()) && message.find(" is invalid mask at (") != message.npos));
         }
     }
 }
