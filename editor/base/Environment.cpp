@@ -1,5 +1,6 @@
 #include "editor/base/Environment.h"
 
+#include "editor/base/Links.h"
 #include "toolkit/core/Guards.h"
 
 #include <windows.h>
@@ -35,7 +36,7 @@ TPoint DeviceCaps()
 
 void UrlJump(std::string_view address)
 {
-    ShellExecuteA(nullptr, nullptr, AnsiString{address}.c_str(), nullptr, nullptr, SW_SHOW);
+    ShellExecuteA(nullptr, nullptr, ShellAddress(address).c_str(), nullptr, nullptr, SW_SHOW);
 }
 
 bool IsStreamUnicode(TStream& stream)

@@ -34,4 +34,9 @@ bool IsHyperString(std::string_view s)
     return IsEmlString(s) || IsWWWString(s);
 }
 
+AnsiString ShellAddress(std::string_view s)
+{
+    return StartsWithText(s, kWebPrefixes[0]) ? "http://" + AnsiString{s} : AnsiString{s};
+}
+
 } // namespace Rizoutils

@@ -52,4 +52,9 @@ TEST_CASE("addresses are told from other words")
         CHECK_MESSAGE(IsHyperString(link), link);
     for (const char* word : {"", "www", "a@b@c.d", "a.b@", "a.b@c", "a@.c"})
         CHECK_FALSE_MESSAGE(IsHyperString(word), word);
+
+    // Never handed to the shell in a form that it could take for a program's name.
+    CHECK(ShellAddress("WWW.a.com") == "http://WWW.a.com");
+    CHECK(ShellAddress("ftp://a.com") == "ftp://a.com");
+    CHECK(ShellAddress("mailto:a@b.com") == "mailto:a@b.com");
 }
