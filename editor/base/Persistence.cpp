@@ -109,13 +109,25 @@ TVariant GetPropertyValue(const TPersistent& instance, const TProperty* property
         return {};
     if (property->Kind() == tkClass || property->Kind() == tkReference)
         return reinterpret_cast<std::intptr_t>(property->ObjectOf(instance));
-    return property->HasValue() ? property->GetValue(instance) : TVariant{};
+    if (!property->HasValue())
+        return {};
+    TVariant value = property->GetValue(instance);
+    // A wide character is kept as the text of its character, as the strings are.
+    if (property->Kind() == tkWChar)
+        return AnsiString(1, WideToAnsi(static_cast<wchar_t>(value.ToInteger())));
+    return value;
 }
 
 void SetPropertyValue(TPersistent& instance, const TProperty* property, const TVariant& value)
 {
-    if (property != nullptr && property->HasValue())
+    if (property == nullptr || !property->HasValue())
+        return;
+    if (property->Kind() == tkWChar && value.Kind() == varString) {
+        const AnsiString text = value.ToString();
+        property->SetValue(instance, static_cast<std::int64_t>(text.empty() ? L'\0' : AnsiToWide(text[0])));
+    } else {
         property->SetValue(instance, value);
+    }
 }
 
 } // namespace Rizoutils

@@ -55,8 +55,8 @@ void ReadPersistentFromFile(TPersistent& object, std::string_view fileName, std:
 void ForEachProperty(const TPersistent& instance, TTypeKinds kinds, const std::function<void(const TProperty&)>& action,
                      bool storedOnly);
 
-// An object is given as its address. Without a property, and for one that has no value, the result is empty and
-// setting does nothing.
+// An object is given as its address, a wide character as a text of one character. Without a property, and for one
+// that has no value, the result is empty and setting does nothing.
 TVariant GetPropertyValue(const TPersistent& instance, const TProperty* property);
 void SetPropertyValue(TPersistent& instance, const TProperty* property, const TVariant& value);
 

@@ -17,6 +17,7 @@ public:
     bool Flag = false;
     TSet<TFruit> Fruits;
     double Ratio = 0;
+    wchar_t Letter = L'a';
     AnsiString Secret;
     TStringList Lines;
     TCollectionOf<TSampleItem> Items;
@@ -27,7 +28,7 @@ protected:
     void Apply() override { ++Applied; }
 };
 
-PUBLISH(TSampleSettings, TRizoSettings, FIELD(Number), FIELD(Flag), FIELD(Fruits), FIELD(Ratio),
+PUBLISH(TSampleSettings, TRizoSettings, FIELD(Number), FIELD(Flag), FIELD(Fruits), FIELD(Ratio), FIELD(Letter),
         FIELD(Secret).NotStored(), FIELD(Lines), FIELD(Items), FIELD(Part))
 
 } // namespace
@@ -43,6 +44,7 @@ TEST_CASE_FIXTURE(TScratchKey, "settings of every kind come back from the regist
     saved.Flag = true;
     saved.Fruits = {frCherry};
     saved.Ratio = 0.1;
+    saved.Letter = L'\x0436';
     saved.Secret = "secret";
     saved.Lines.SetText("one\r\nдва");
     saved.Items.Add().Width = 7;
@@ -50,6 +52,9 @@ TEST_CASE_FIXTURE(TScratchKey, "settings of every kind come back from the regist
     saved.SaveSettings();
     const AnsiString partKey = Format("%s\\SampleSettings\\Part", kPath);
     CHECK(TRegistryKey::OpenForReading(HKEY_CURRENT_USER, partKey).ReadString("Text") == "part");
+    const AnsiString settingsKey = Format("%s\\SampleSettings", kPath);
+    CHECK(TRegistryKey::OpenForReading(HKEY_CURRENT_USER, settingsKey).ReadString("Letter") ==
+          AnsiString(1, WideToAnsi(saved.Letter)));
 
     TSampleSettings loaded;
     loaded.LoadSettings();
@@ -57,6 +62,7 @@ TEST_CASE_FIXTURE(TScratchKey, "settings of every kind come back from the regist
     CHECK(loaded.Flag);
     CHECK(loaded.Fruits == saved.Fruits);
     CHECK(loaded.Ratio == saved.Ratio);
+    CHECK(loaded.Letter == saved.Letter);
     CHECK(loaded.Secret.empty());
     CHECK(loaded.Lines.GetText() == saved.Lines.GetText());
     CHECK(loaded.Items[0].Width == 7);
