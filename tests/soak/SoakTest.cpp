@@ -31,7 +31,7 @@ constexpr int kRounds = 50;
 constexpr DWORD kHandleDrift = 8;
 constexpr std::size_t kHeapDrift = 16 * 1024;
 
-constexpr std::array kTabs = {"ListTab", "TreeTab", "SysInfoTab", "PerfTab", "AdvancedTab"};
+constexpr std::array kTabs = {"ListTab", "TreeTab", "SysInfoTab", "PerfTab", "AdvancedTab", "TabSheet5"};
 
 void CheckAtLevel(const TLevels& now, const TLevels& level)
 {
