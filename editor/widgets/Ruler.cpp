@@ -34,6 +34,13 @@ TScale ScaleOf(TRizoRulerUnits units)
     return units == erInches ? TScale{inch, kMarksPerInch} : TScale{inch * kTenthsPerMark, kTenthsPerInch};
 }
 
+// As MulDiv rounds, half away from zero, but as far as a long long goes.
+long long Scaled(long long value, long long times, long long per)
+{
+    const long long product = value * times;
+    return (product + (product < 0 ? -per : per) / 2) / per;
+}
+
 bool CountsPixels(TRizoRulerUnits units)
 {
     return units == erPixels || units == erCharacters;
@@ -153,10 +160,10 @@ int TRizoRuler::GetDiscreteInterval(int distance) const
     if (CountsPixels(units_))
         return distance / pixelsPerMark_ * pixelsPerMark_;
     const TScale scale = ScaleOf(units_);
-    return MarkDistance(MulDiv(distance, scale.Marks, scale.Pixels));
+    return static_cast<int>(MarkDistance(MulDiv(distance, scale.Marks, scale.Pixels)));
 }
 
-int TRizoRuler::MarkDistance(int mark) const
+long long TRizoRuler::MarkDistance(long long mark) const
 {
     if (units_ == erPixels)
         return mark * pixelsPerMark_;
@@ -164,5 +171,5 @@ int TRizoRuler::MarkDistance(int mark) const
     if (units_ == erCharacters)
         return (mark - 1) * pixelsPerMark_ + pixelsPerMark_ / 2;
     const TScale scale = ScaleOf(units_);
-    return MulDiv(mark, scale.Pixels, scale.Marks);
+    return Scaled(mark, scale.Pixels, scale.Marks);
 }

@@ -79,7 +79,7 @@ private:
     // The whole breadth of the ruler between two positions.
     TRect Section(int from, int to) const;
     // From the origin to a mark; the marks count from 1.
-    int MarkDistance(int mark) const;
+    long long MarkDistance(long long mark) const;
     void UpdateOrientation();
     void UpdateSliders();
 

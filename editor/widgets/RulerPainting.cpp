@@ -1,6 +1,7 @@
 // The picture of a ruler, from back to front: the indentations, the frame around the scale, its marks, the sliders.
 #include "editor/widgets/Drawing.h"
 #include "editor/widgets/Ruler.h"
+#include "editor/widgets/RulerMarks.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr int kMarksPerNumber = 4;
 // In tenths of a degree.
 constexpr int kQuarterTurn = 900;
 
-AnsiString MarkText(int mark, TRizoRulerUnits units)
+AnsiString MarkText(long long mark, TRizoRulerUnits units)
 {
     if (mark % kMarksPerNumber == 0)
         return IntToStr(units == erCharacters ? mark : mark / kMarksPerNumber);
@@ -64,13 +65,10 @@ void TRizoRuler::PaintMarks(int direction)
     const int reach = GetCanvas().TextWidth("000");
     const int first = std::max(pageStart_, -reach);
     const int last = std::min(pageEnd_, length + reach);
-    for (int mark = 1;; ++mark) {
-        const int position = GetOrigin() + direction * MarkDistance(mark);
-        if (direction > 0 ? position >= last : position <= first)
-            return;
-        if (position > first && position < last)
-            PaintMark(position, MarkText(mark, units_));
-    }
+    WalkMarks(
+        0LL + pageStart_ + GetLeftPageIndent(), direction, first, last,
+        [this](long long mark) { return MarkDistance(mark); },
+        [this](long long mark, int position) { PaintMark(position, MarkText(mark, units_)); });
 }
 
 void TRizoRuler::PaintMark(int position, std::string_view text)
