@@ -21,6 +21,15 @@ int PixelsToCells(int pixels, int cellSize)
     return pixels == MaxInt ? MaxInt : pixels / cellSize - (pixels % cellSize < 0 ? 1 : 0);
 }
 
+// A link that was marked while the text had a parser stays one without it. The mark that links get without a parser is
+// a style number that plain text may carry as well, so it shows as a link only while links are highlighted.
+bool IsLinkMark(const TCustomRizoEditSource& source, TTokenWord style)
+{
+    if (source.GetParser() == nullptr && style == kUnstyledUrlToken)
+        return true;
+    return source.HasOption(srHighlightUrls) && style == source.GetUrlStyle();
+}
+
 } // namespace
 
 void TRizoPainter::FontChanged()
@@ -63,7 +72,7 @@ TTokenLook TRizoPainter::GetFontAndColor(TTokenWord style)
             look = {color, look.BkColor, fontStyle};
         if (const TColor background = parser->GetColor(style); background != clNone && background != edit_.GetColor())
             look.BkColor = background;
-    } else if (source.HasOption(srHighlightUrls) && style == source.GetUrlStyle()) {
+    } else if (IsLinkMark(source, style)) {
         look = {edit_.Colors.GetHyperStringColor(), look.BkColor, {fsUnderline}};
     }
     return look;

@@ -23,6 +23,9 @@ inline constexpr TTokenWord kNoToken = 0xFFFF;
 // A character of a misspelt word carries its token plus the offset, or kMisspeltNoToken.
 inline constexpr TTokenWord kMisspeltOffset = 0x7FFF;
 inline constexpr TTokenWord kMisspeltNoToken = 0xFFFE;
+// The token of a link when the parser has no style for links, and when there is no parser.
+inline constexpr TTokenWord kUnstyledUrlToken = 0x7FF7;
+inline constexpr TTokenWord kPlainTextUrlToken = 8;
 
 enum TRizoLineBreak { lbCRLF, lbCR, lbLF };
 

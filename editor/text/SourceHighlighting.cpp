@@ -13,10 +13,6 @@
 
 namespace {
 
-// The token of a link when the parser has no style for links, and when there is no parser.
-constexpr int kUnstyledUrlToken = 0x7FF7;
-constexpr int kPlainTextUrlToken = 8;
-
 // Calls visit(pos, run) for each longest run of the members in the text; pos counts from 1.
 template <class Visit>
 void ForEachRun(std::string_view text, const TCharSet& members, Visit visit)

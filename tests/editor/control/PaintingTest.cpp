@@ -81,6 +81,35 @@ struct TPaintFixture : TEditFixture
 
 } // namespace
 
+TEST_CASE_FIXTURE(TPaintFixture,
+                  "Without a parser a link keeps its look, and the plain text's link mark needs highlighting")
+{
+    Edit.Colors.SetHyperStringColor(clRed);
+    Edit.GetOnWordSpell() = [](TObject*, const AnsiString&, bool& correct) { correct = true; };
+    SetText("HHH");
+    // The link colour, and under the text a line of it from edge to edge.
+    const auto isLink = [&](TPoint point) {
+        const TRect cell = CellsAt(point);
+        bool underlined = false;
+        for (int y = cell.Top + cell.Height() / 2; y < cell.Bottom; ++y)
+            underlined = underlined || IsAll({cell.Left, y, cell.Right, y + 1}, clRed);
+        return underlined && Shows(point, clRed, clWindow);
+    };
+    const auto markAndRead = [&] {
+        // Parsing the line clears its marks, so they are set once it has been painted.
+        Pixels(Edit);
+        const TTokenWord marks[] = {kPlainTextUrlToken, kUnstyledUrlToken};
+        Source.UpdateStringData({0, 0}, marks);
+        return std::vector<bool>{isLink({0, 0}), isLink({1, 0}), isLink({2, 0})};
+    };
+
+    Allow({srHighlightUrls});
+    CHECK(markAndRead() == std::vector<bool>{true, true, false});
+    Allow({srLiveSpell});
+    Edit.SetSourceOptions(Edit.GetSourceOptions() - TRizoSourceOptions{srHighlightUrls});
+    CHECK(markAndRead() == std::vector<bool>{false, true, false});
+}
+
 TEST_CASE_FIXTURE(TPaintFixture, "A match goes before the selection, that before a line style, and that before syntax")
 {
     auto& parser = *Form.CreateOwned<TRizoZidezaParser>();
