@@ -76,6 +76,9 @@ public:
 
     virtual int GetOffsetFromChar(int column) = 0;
     virtual TPoint TextToPixelPoint(TPoint rowPoint, int firstRow) = 0;
+    // The row point at a pixel. Below maxY, unless that is MaxInt, lie only rows that end above it; the first row
+    // counts however little of it there is.
+    virtual TPoint PixelToTextPoint(TPoint pixel, int firstRow, int maxY) = 0;
     // The row at a height, which may lie above the first row, and the column at a width.
     virtual int PixelToRow(int y, int firstRow) = 0;
     virtual int PixelToTextChar(int row, int x) = 0;
@@ -96,9 +99,14 @@ public:
     // Text from the corner of the rectangle and clipped to it. The background, unless clNone, fills the rectangle.
     virtual void PaintCells(TCanvas& canvas, const TRect& rect, std::string_view text, const TTokenLook& look) = 0;
 
+    // The distances between that many characters, for the system's text output; none here.
+    virtual const int* GetBuffer(int /*size*/) { return nullptr; }
+    virtual void FreeBuffer() { buffer_ = {}; }
+
 protected:
     TCustomRizoEdit& edit_;
     int wrapWidth_ = 0;
+    std::vector<int> buffer_;
 };
 
 // Gives every character a cell of the same size.
@@ -116,6 +124,7 @@ public:
 
     int GetOffsetFromChar(int column) override;
     TPoint TextToPixelPoint(TPoint rowPoint, int firstRow) override;
+    TPoint PixelToTextPoint(TPoint pixel, int firstRow, int maxY) override;
     int PixelToRow(int y, int firstRow) override;
     int PixelToTextChar(int row, int x) override;
 
@@ -127,13 +136,24 @@ public:
     void InitPainterRecord(TCustomPainterRecord& record) override;
     int PaintLine(TCanvas& canvas, const TCustomPainterRecord& record, int& row, int top) override;
     void PaintCells(TCanvas& canvas, const TRect& rect, std::string_view text, const TTokenLook& look) override;
+    // One cell for each character, at least as many as a run may have.
+    const int* GetBuffer(int size) override;
+
+    // The font has no say: every character takes a cell of the editor's font.
+    virtual int GetStringWidth(const TFont& font, std::string_view text);
+    // Draws the columns of a row that PaintLine's record holds, from the left edge of the rectangle on, in the colours
+    // of their runs, and returns the pixel at which they end.
+    virtual int PaintString(TCanvas& canvas, const TCustomPainterRecord& record, const TTextRow& row,
+                            const TRect& rect);
+    virtual int GetWrapLineHeight(int /*row*/) { return GetDefaultLineHeight(); }
 
 private:
-    // The distances between that many characters, for the system's text output.
-    const int* GetBuffer(int size);
+    class TLinePainter;
+
     TSize GetCell();
     int TallestStyle(int height);
 
     std::optional<TSize> cell_;
-    std::vector<int> buffer_;
+    // The line that PaintLine is painting, whose rows PaintString is asked for.
+    TLinePainter* line_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "editor/control/Painter.h"
 #include "editor/control/Patterns.h"
 #include "editor/widgets/Drawing.h"
+#include "toolkit/core/Guards.h"
 #include "toolkit/system/Win32Geometry.h"
 
 namespace {
@@ -38,16 +39,22 @@ std::vector<int> IndexesOfColumns(const TCustomRizoEditSource& source, int line)
     return indexes;
 }
 
+} // namespace
+
 // Draws the rows of one line.
-class TLinePainter
+class TRizoPainter::TLinePainter
 {
 public:
-    TLinePainter(TCustomRizoEdit& edit, TCanvas& canvas, const TSimplePainterRecord& record, int line);
+    TLinePainter(TRizoPainter& painter, TCanvas& canvas, const TSimplePainterRecord& record, int line);
 
+    bool Paints(const TCanvas& canvas, const TCustomPainterRecord& record, int line) const
+    {
+        return &canvas == &canvas_ && &record == &record_ && line == line_;
+    }
     void PaintWrapLine(const TTextRow& row, const TRect& rect);
+    int PaintString(const TTextRow& row, const TRect& rect);
 
 private:
-    int PaintString(const TTextRow& row, const TRect& rect);
     TRunState StateAt(int column);
     TTokenLook LookOf(const TRunState& state);
     void DoTextOut(const TRect& rect, std::string_view text, const TRunState& state);
@@ -60,8 +67,8 @@ private:
     bool Covers(TColor background) const { return !transparent_ || background != editorColor_; }
     bool SwapsLineColors() const { return lineColors_.Color != clNone && lineColors_.BackColor != clNone; }
 
-    TCustomRizoEdit& edit_;
-    TCustomRizoPainter& painter_ = edit_.GetPainter();
+    TRizoPainter& painter_;
+    TCustomRizoEdit& edit_ = painter_.edit_;
     const TCustomRizoEditSource& source_ = edit_.GetEditSource();
     TCanvas& canvas_;
     const TSimplePainterRecord& record_;
@@ -80,28 +87,29 @@ private:
     bool transparent_ = record_.Transparent || (highlighted_ && edit_.LineDivider.Brush.GetStyle() != bsClear);
 };
 
-TLinePainter::TLinePainter(TCustomRizoEdit& edit, TCanvas& canvas, const TSimplePainterRecord& record, int line)
-    : edit_{edit}, canvas_{canvas}, record_{record}, line_{line}
+TRizoPainter::TLinePainter::TLinePainter(TRizoPainter& painter, TCanvas& canvas, const TSimplePainterRecord& record,
+                                         int line)
+    : painter_{painter}, canvas_{canvas}, record_{record}, line_{line}
 {}
 
-int TLinePainter::PixelOf(const TTextRow& row, int column)
+int TRizoPainter::TLinePainter::PixelOf(const TTextRow& row, int column)
 {
     return Offset(painter_.GetOffsetFromChar(Offset(column, -row.Start)), record_.TextRect.Left);
 }
 
-void TLinePainter::PaintWrapLine(const TTextRow& row, const TRect& rect)
+void TRizoPainter::TLinePainter::PaintWrapLine(const TTextRow& row, const TRect& rect)
 {
     if (highlighted_) {
         canvas_.Brush.Assign(edit_.LineDivider.Brush);
         canvas_.FillRect(rect);
     }
-    const int textEnd = PaintString(row, rect);
+    const int textEnd = painter_.PaintString(canvas_, record_, row, rect);
     PaintLineEnd(row, {std::max(textEnd, rect.Left), rect.Top, rect.Right, rect.Bottom});
     PaintDividers(row, rect);
 }
 
 // Returns the pixel at which the text ends.
-int TLinePainter::PaintString(const TTextRow& row, const TRect& rect)
+int TRizoPainter::TLinePainter::PaintString(const TTextRow& row, const TRect& rect)
 {
     const int end = std::min({Offset(row.Start, record_.LastColumn), row.End, Length(shown_)});
     int column = Offset(row.Start, record_.FirstColumn);
@@ -116,7 +124,7 @@ int TLinePainter::PaintString(const TTextRow& row, const TRect& rect)
     return PixelOf(row, end);
 }
 
-TRunState TLinePainter::StateAt(int column)
+TRunState TRizoPainter::TLinePainter::StateAt(int column)
 {
     const TPoint point{column, line_};
     const bool inText = column < Length(text_);
@@ -136,7 +144,7 @@ TRunState TLinePainter::StateAt(int column)
     return state;
 }
 
-TTokenLook TLinePainter::LookOf(const TRunState& state)
+TTokenLook TRizoPainter::TLinePainter::LookOf(const TRunState& state)
 {
     const TRizoZidezaColors& colors = edit_.Colors;
     TTokenLook look = painter_.GetFontAndColor(state.Style);
@@ -156,7 +164,7 @@ TTokenLook TLinePainter::LookOf(const TRunState& state)
             lineColors_.BackColor != clNone ? lineColors_.BackColor : look.BkColor, look.FontStyle};
 }
 
-void TLinePainter::DoTextOut(const TRect& rect, std::string_view text, const TRunState& state)
+void TRizoPainter::TLinePainter::DoTextOut(const TRect& rect, std::string_view text, const TRunState& state)
 {
     TTokenLook look = LookOf(state);
     if (!Covers(look.BkColor))
@@ -166,7 +174,7 @@ void TLinePainter::DoTextOut(const TRect& rect, std::string_view text, const TRu
         PaintLiveSpell(rect);
 }
 
-void TLinePainter::PaintLiveSpell(const TRect& rect)
+void TRizoPainter::TLinePainter::PaintLiveSpell(const TRect& rect)
 {
     const TCanvasState state{canvas_};
     canvas_.IntersectClip(rect);
@@ -175,7 +183,7 @@ void TLinePainter::PaintLiveSpell(const TRect& rect)
     Rizocontrols::DrawLiveSpell(canvas_, rect.Moved(-origin, 0), edit_.Colors.GetLiveSpellColor());
 }
 
-void TLinePainter::PaintLineEnd(const TTextRow& row, const TRect& rect)
+void TRizoPainter::TLinePainter::PaintLineEnd(const TTextRow& row, const TRect& rect)
 {
     const bool styled = edit_.HasOption(eoLineStyleBeyondEol) && lineColors_.BackColor != clNone;
     const TColor background = styled ? lineColors_.BackColor : editorColor_;
@@ -194,7 +202,7 @@ void TLinePainter::PaintLineEnd(const TTextRow& row, const TRect& rect)
     fillBetween(right, rect.Right, background);
 }
 
-void TLinePainter::Fill(const TRect& rect, TColor color)
+void TRizoPainter::TLinePainter::Fill(const TRect& rect, TColor color)
 {
     if (rect.IsEmpty() || !Covers(color))
         return;
@@ -202,7 +210,7 @@ void TLinePainter::Fill(const TRect& rect, TColor color)
     canvas_.FillRect(rect);
 }
 
-void TLinePainter::PaintDividers(const TTextRow& row, const TRect& rect)
+void TRizoPainter::TLinePainter::PaintDividers(const TTextRow& row, const TRect& rect)
 {
     const TRizoLineDivider& divider = edit_.LineDivider;
     const TRizoLineDividerOptions options = divider.GetOptions();
@@ -220,8 +228,6 @@ void TLinePainter::PaintDividers(const TTextRow& row, const TRect& rect)
         drawAt(rect.Bottom - 1);
 }
 
-} // namespace
-
 void TRizoPainter::InitPainterRecord(TCustomPainterRecord& record)
 {
     auto& simple = dynamic_cast<TSimplePainterRecord&>(record);
@@ -237,8 +243,8 @@ void TRizoPainter::InitPainterRecord(TCustomPainterRecord& record)
 int TRizoPainter::PaintLine(TCanvas& canvas, const TCustomPainterRecord& record, int& row, int top)
 {
     TTextRow piece = edit_.GetRow(row);
-    const int line = piece.Line;
-    TLinePainter painter{edit_, canvas, dynamic_cast<const TSimplePainterRecord&>(record), line};
+    TLinePainter painter{*this, canvas, dynamic_cast<const TSimplePainterRecord&>(record), piece.Line};
+    const ValueGuard painting{line_, &painter};
     TRect rect{record.PaintRect.Left, top, record.PaintRect.Right, top};
     while (rect.Bottom < record.ClipRect.Bottom) {
         rect.Top = std::exchange(rect.Bottom, rect.Bottom + GetLineHeight(piece));
@@ -249,6 +255,15 @@ int TRizoPainter::PaintLine(TCanvas& canvas, const TCustomPainterRecord& record,
         piece = edit_.GetRow(row);
     }
     return rect.Bottom - top;
+}
+
+int TRizoPainter::PaintString(TCanvas& canvas, const TCustomPainterRecord& record, const TTextRow& row,
+                              const TRect& rect)
+{
+    if (line_ != nullptr && line_->Paints(canvas, record, row.Line))
+        return line_->PaintString(row, rect);
+    return TLinePainter{*this, canvas, dynamic_cast<const TSimplePainterRecord&>(record), row.Line}.PaintString(row,
+                                                                                                                rect);
 }
 
 const int* TRizoPainter::GetBuffer(int size)

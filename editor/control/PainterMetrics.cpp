@@ -35,7 +35,7 @@ bool IsLinkMark(const TCustomRizoEditSource& source, TTokenWord style)
 void TRizoPainter::FontChanged()
 {
     cell_.reset();
-    buffer_.clear();
+    FreeBuffer();
 }
 
 TSize TRizoPainter::GetCell()
@@ -100,9 +100,24 @@ int TRizoPainter::PixelToRow(int y, int firstRow)
     return Offset(PixelsToCells(y, GetCell().Height), firstRow);
 }
 
+TPoint TRizoPainter::PixelToTextPoint(TPoint pixel, int firstRow, int maxY)
+{
+    const int height = GetCell().Height;
+    int rows = PixelsToCells(std::min(pixel.Y, maxY), height);
+    if (maxY != MaxInt && rows > 0 && (rows + 1LL) * height > maxY)
+        --rows;
+    const int row = Offset(rows, firstRow);
+    return {PixelToTextChar(row, pixel.X), row};
+}
+
 int TRizoPainter::PixelToTextChar(int /*row*/, int x)
 {
     return PixelsToCells(x, GetCell().Width);
+}
+
+int TRizoPainter::GetStringWidth(const TFont& /*font*/, std::string_view text)
+{
+    return CellsToPixels(Length(text), GetCell().Width);
 }
 
 TPoint TRizoPainter::ScrollPageSize(const TRect& rect)

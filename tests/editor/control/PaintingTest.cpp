@@ -79,7 +79,104 @@ struct TPaintFixture : TEditFixture
     }
 };
 
+// Paints the text of one line struck through, and notes the rows that it is asked for.
+class TStrikingPainter : public TRizoPainter
+{
+public:
+    static constexpr int kStruckLine = 1;
+
+    using TRizoPainter::TRizoPainter;
+
+    int PaintString(TCanvas& canvas, const TCustomPainterRecord& record, const TTextRow& row,
+                    const TRect& rect) override
+    {
+        Rows.push_back({row.Start, row.Line});
+        const int end = TRizoPainter::PaintString(canvas, record, row, rect);
+        if (row.Line == kStruckLine) {
+            canvas.Brush.SetData({clRed});
+            canvas.FillRect({rect.Left, rect.Top + rect.Height() / 2 - 1, end, rect.Top + rect.Height() / 2 + 1});
+        }
+        return end;
+    }
+
+    // The start of each row and its line.
+    std::vector<TPoint> Rows;
+};
+
+class TStrikingEdit : public TRizoEdit
+{
+public:
+    using TRizoEdit::TRizoEdit;
+
+protected:
+    TClassOf<TCustomRizoPainter, TCustomRizoEdit&> GetPainterClass() const override
+    {
+        return ClassOf<TStrikingPainter>;
+    }
+};
+
 } // namespace
+
+TEST_CASE_FIXTURE(TPaintFixture, "A descendant painter paints its own way, and a host measures with the painter")
+{
+    auto& edit = *Form.CreateOwned<TStrikingEdit>();
+    edit.SetBorderStyle(bsNone);
+    edit.SetParent(&Form);
+    Resize(edit, kColumns, kRows);
+    edit.SetWordWrap(true);
+    edit.GetLines().SetText("HH\n" + AnsiString(kColumns + 2, 'H') + "\nHH");
+    auto& painter = dynamic_cast<TStrikingPainter&>(edit.GetPainter());
+    const auto struck = [&](TPoint point) {
+        const TPoint middle = edit.TextToPixelPoint(point) + TPoint{1, painter.GetDefaultLineHeight() / 2};
+        return TColor{static_cast<int>(PixelAt(edit, middle))} == clRed;
+    };
+    CHECK_FALSE(struck({0, 0}));
+    CHECK(struck({0, 1}));
+    CHECK(struck({kColumns, 1}));
+    CHECK_FALSE(struck({0, 2}));
+    CHECK(std::ranges::count(painter.Rows, TPoint{kColumns, 1}) > 0);
+    CHECK(std::ranges::count(painter.Rows, TPoint{0, 2}) > 0);
+
+    const int cell = painter.GetDefaultCharWidth();
+    const int line = painter.GetDefaultLineHeight();
+    CHECK(painter.GetStringWidth(edit.GetFont(), "abc") == 3 * cell);
+    CHECK(painter.GetWrapLineHeight(1) == line);
+
+    struct TCase
+    {
+        TPoint Pixel;
+        int FirstRow;
+        int MaxY;
+        TPoint Found;
+    };
+    const TCase cases[] = {
+        {{0, 0}, 0, MaxInt, {0, 0}},
+        {{3 * cell + cell - 1, 2 * line + line - 1}, 5, MaxInt, {3, 7}},
+        {{-1, -1}, 5, MaxInt, {-1, 4}},
+        // A row that ends below the limit does not count, nor does what lies below the limit.
+        {{0, 4 * line}, 0, 4 * line + line / 2, {0, 3}},
+        {{0, 9 * line}, 2, 4 * line + line / 2, {0, 5}},
+        {{0, 3 * line}, 0, 4 * line, {0, 3}},
+        // The first row does, however little of it there is room for.
+        {{0, line / 2}, 0, line / 2, {0, 0}},
+    };
+    for (const TCase& c : cases) {
+        CAPTURE(c.Pixel);
+        CHECK(painter.PixelToTextPoint(c.Pixel, c.FirstRow, c.MaxY) == c.Found);
+    }
+
+    // Every cell is as wide as a character, also when a run is long or after the font changes.
+    const auto cellsAre = [&](int count, int size) {
+        const int* cells = painter.GetBuffer(count);
+        return std::all_of(cells, cells + count, [&](int cellSize) { return cellSize == size; });
+    };
+    CHECK(cellsAre(600, cell));
+    edit.GetFont().SetSize(36);
+    CHECK(painter.GetDefaultCharWidth() > cell);
+    CHECK(cellsAre(1, painter.GetDefaultCharWidth()));
+    painter.FreeBuffer();
+    CHECK(cellsAre(700, painter.GetDefaultCharWidth()));
+}
 
 TEST_CASE_FIXTURE(TPaintFixture,
                   "Without a parser a link keeps its look, and the plain text's link mark needs highlighting")
