@@ -86,14 +86,18 @@ public:
 
     TListSearch Find(const Item& item) const { return FindByKey(item); }
 
-    // Of several equal items, the leftmost is found.
+    // Of several equal items, the leftmost is found. A sorted list that misses gives the place where the key belongs;
+    // an unsorted one has no such place, and gives -1.
     template <class Key>
     TListSearch FindByKey(const Key& key) const
     {
         const auto equals = [&](const Item& item) { return std::is_eq(CompareByKey(item, key)); };
+        if (!sorted_) {
+            const auto place = std::find_if(begin(), end(), equals);
+            return place != end() ? TListSearch{true, static_cast<int>(place - begin())} : TListSearch{false, -1};
+        }
         const auto precedes = [&](const Item& item) { return std::is_lt(CompareByKey(item, key)); };
-        const auto place =
-            sorted_ ? std::partition_point(begin(), end(), precedes) : std::find_if(begin(), end(), equals);
+        const auto place = std::partition_point(begin(), end(), precedes);
         return {place != end() && equals(*place), static_cast<int>(place - begin())};
     }
 
@@ -102,9 +106,9 @@ public:
     TListSearch FindNearest(const Key& key) const
     {
         const auto [found, index] = FindByKey(key);
-        if (found)
-            return {true, index};
-        return {false, sorted_ ? std::max(index - 1, 0) : -1};
+        if (found || !sorted_)
+            return {found, index};
+        return {false, std::max(index - 1, 0)};
     }
 
     int IndexOf(const Item& item) const { return IndexOfKey(item); }

@@ -1,8 +1,12 @@
 #include "editor/control/CodeTemplates.h"
 
+#include "editor/base/Persistence.h"
 #include "toolkit/core/ComponentStream.h"
+#include "toolkit/core/Exception.h"
 #include "toolkit/core/Files.h"
 #include "toolkit/core/Publish.h"
+
+#include <exception>
 
 PUBLISH(TRizoCodeTemplate, TCollectionItem, FIELD(Name), FIELD(Desc), FIELD(Code))
 
@@ -36,14 +40,29 @@ int TRizoCodeTemplates::TemplateToStrings(TStrings& strings, std::string_view fi
     return matches.Exact ? 0 : -1;
 }
 
+// Older template files hold the bare collection, without the frame that every other persistent object is stored in,
+// so that form loads as well. Where neither fits, the error is that of the framed one.
 void TRizoCodeTemplates::LoadFromStream(TStream& stream)
 {
-    ReadComponentStream(stream, *this);
+    const std::size_t start = stream.GetPosition();
+    std::exception_ptr framedError;
+    try {
+        Rizoutils::ReadPersistentFromStream(stream, *this);
+        return;
+    } catch (const EStreamError&) {
+        framedError = std::current_exception();
+    }
+    stream.SetPosition(start);
+    try {
+        ReadComponentStream(stream, *this);
+    } catch (const EStreamError&) {
+        std::rethrow_exception(framedError);
+    }
 }
 
 void TRizoCodeTemplates::SaveToStream(TStream& stream) const
 {
-    WriteComponentStream(stream, *this);
+    Rizoutils::WritePersistentToStream(stream, *this);
 }
 
 void TRizoCodeTemplates::LoadFromFile(std::string_view fileName)

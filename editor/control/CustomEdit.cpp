@@ -1,6 +1,7 @@
 #include "editor/control/CustomEdit.h"
 
 #include "editor/base/Settings.h"
+#include "toolkit/controls/Screen.h"
 
 namespace {
 
@@ -12,6 +13,12 @@ std::vector<TCustomRizoEdit*>& Editors()
     static auto& editors = *new std::vector<TCustomRizoEdit*>;
     return editors;
 }
+
+// A host may show the link cursor by its number before any editor has shown a link.
+[[maybe_unused]] const bool kHandCursorLoaded = [] {
+    Screen().LoadCursorResource(crRizoHandPoint, "RIZOHANDPT");
+    return true;
+}();
 
 } // namespace
 
@@ -29,7 +36,7 @@ TCustomRizoEdit::TCustomRizoEdit(TComponent* owner) : TCustomControl{owner}
     SetColor(clWindow);
     TCustomRizoEdit::AssignDefaultFont();
     TCustomControl::SetBounds(0, 0, kInitialSize.Width, kInitialSize.Height);
-    Pages.Add();
+    AddDefaultPage();
     Colors.OnChange = {this, &TCustomRizoEdit::ColorsChanged};
     PageNumFont.OnChange = [this](TObject*) { Invalidate(); };
     InitDefaultKeys();

@@ -644,8 +644,13 @@ private:
 
     void MarkBlockCorner(bool begin);
     void CopyBlockToCaret();
-    // Works on what the first command selects, and leaves the caret where it was and nothing selected.
-    void DoProcessBlock(TRizoCommand select, TRizoCommand process);
+    // Works on what the first command selects, and leaves the caret where it was and nothing selected. A read-only
+    // text keeps its selection.
+    void DoProcessBlock(TRizoCommand select, TRizoCommand process)
+    {
+        if (!GetReadOnly())
+            DoProcessBlock(select, -1, process, true);
+    }
     // Rewrites the selected part of each line, and selects the result.
     void DoProcessString(bool keepPos, const TLineProc& lineProc);
     void ProcessSelectedText(TRizoCommand command);
@@ -893,6 +898,25 @@ private:
     void InvalidateBrackets();
 
     std::array<TPoint, 2> brackets_{kNoPoint, kNoPoint};
+
+    // Named entries for hosts and descendants over what the groups above keep in rows and selections.
+public:
+    // While it is at least 1, Paint paints nothing: for a host that changes much at once and repaints after.
+    int PaintLock = 0;
+
+    // The first page, unless there is one; the constructor adds it.
+    TRizoPage& AddDefaultPage() { return Pages.GetDefault(); }
+    // In columns, as the widest line is measured.
+    int LineWidth(int index) { return GetEditSource().GetLineWidth(index); }
+    bool IsWrapping() const { return wrapping_ > 0; }
+    // Between text points and points counted from the selection's first line and, on that line or in a column block,
+    // from its first column. Without a selection they are the same.
+    TPoint PointToBlockPoint(TPoint point) const { return selection_.ToBlockPoint(point); }
+    TPoint BlockPointToPoint(TPoint point) const { return selection_.FromBlockPoint(point); }
+    // Inside one update: runs `command1`, then with a `navCommand` moves the caret and selects the stream that it
+    // went over, runs `command2` and clears the selection; with `keepPos` the caret then goes back. A command below 0
+    // is none.
+    void DoProcessBlock(int command1, int navCommand, int command2, bool keepPos);
 };
 // NOLINTEND(readability-redundant-access-specifiers)
 

@@ -3,6 +3,8 @@
 #include "editor/control/CustomEdit.h"
 #include "editor/control/LineText.h"
 
+#include <limits>
+
 void TCustomRizoEdit::ProcessBlock(TRizoCommand command)
 {
     switch (command) {
@@ -98,16 +100,25 @@ void TCustomRizoEdit::DeTabBlock()
     ProcessBlock(cmdOutdent);
 }
 
-void TCustomRizoEdit::DoProcessBlock(TRizoCommand select, TRizoCommand process)
+// The commands of a host may be any number, so those beyond the command byte are none as well.
+void TCustomRizoEdit::DoProcessBlock(int command1, int navCommand, int command2, bool keepPos)
 {
-    if (GetReadOnly())
-        return;
+    const auto run = [](int command, const auto& handler) {
+        if (command >= 0 && command <= std::numeric_limits<TRizoCommand>::max())
+            handler(static_cast<TRizoCommand>(command));
+    };
     const TPoint caret = GetCurrentPosition();
     const SourceUpdate update{GetEditSource(), oprOther};
-    ProcessBlock(select);
-    ProcessBlock(process);
+    run(command1, [this](TRizoCommand command) { ProcessBlock(command); });
+    run(navCommand, [this, caret](TRizoCommand command) {
+        Navigate(command);
+        const TPoint moved = GetCurrentPosition();
+        SetSelection(Precedes(moved, caret) ? TextRange(moved, caret) : TextRange(caret, moved), slStream);
+    });
+    run(command2, [this](TRizoCommand command) { ProcessBlock(command); });
     SetSelType(slNone);
-    PlaceCaret(caret);
+    if (keepPos)
+        PlaceCaret(caret);
 }
 
 void TCustomRizoEdit::DoProcessString(bool keepPos, const TLineProc& lineProc)

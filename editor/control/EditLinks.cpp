@@ -2,7 +2,6 @@
 #include "editor/base/Environment.h"
 #include "editor/base/Links.h"
 #include "editor/control/CustomEdit.h"
-#include "toolkit/controls/Screen.h"
 
 int TCustomRizoEdit::StyleAtCursor(TPoint pixel)
 {
@@ -29,10 +28,8 @@ void TCustomRizoEdit::ShowLinkCursor(bool onLink)
 {
     if (onLink == (GetCursor() == crRizoHandPoint))
         return;
-    if (onLink) {
-        Screen().LoadCursorResource(crRizoHandPoint, "RIZOHANDPT");
+    if (onLink)
         cursorBesideLinks_ = GetCursor();
-    }
     SetCursor(onLink ? crRizoHandPoint : cursorBesideLinks_);
 }
 

@@ -126,7 +126,7 @@ int TCustomRizoEdit::GetEstimatedHeight()
     Pages.RemoveExtraPages();
     const TRizoPage& model = GetDefaultPage();
     const int rowsLeft = VisibleLineCount() - Pages.GetLast().GetEndRow();
-    const int pagesLeft = rowsLeft > 0 ? (rowsLeft - 1) / model.LinesOnPage() + 1 : 0;
+    const int pagesLeft = rowsLeft > 0 ? (rowsLeft - 1) / model.RowsOnPage() + 1 : 0;
     const int pitch = model.GetDeskBottom() - GetTopRulerIndent();
     return Advanced(GetMaxScrollHeight(), pagesLeft, pitch, MaxInt - 1);
 }

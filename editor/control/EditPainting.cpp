@@ -14,6 +14,8 @@ constexpr std::string_view kFormattingMarks = "·»¶_";
 
 void TCustomRizoEdit::Paint()
 {
+    if (PaintLock >= 1)
+        return;
     const TRect client = GetClientRect();
     const TRect besideRulers{GetLeftRulerIndent(), GetTopRulerIndent(), client.Right, client.Bottom};
     PaintRect(GetCanvas().GetClipRect().Intersection(besideRulers));

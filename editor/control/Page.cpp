@@ -79,7 +79,7 @@ void TRizoPage::UpdatePage()
 void TRizoPage::Invalidate() const
 {
     if (edit_ != nullptr && edit_->NeedPages())
-        edit_->InvalidatePixels(PageOuterRect(true));
+        edit_->Pages.InvalidatePage(*this);
 }
 
 TSize TRizoPage::GetRealPageSize() const
@@ -108,28 +108,47 @@ int TRizoPage::GetTopGutterHeight() const
 
 void TRizoPage::PlaceAfter(const TRizoPage* previous)
 {
-    const bool paged = edit_->NeedPages();
-    const bool follows = paged && previous != nullptr;
+    const bool follows = edit_->NeedPages() && previous != nullptr;
     number_ = previous != nullptr ? previous->number_ + 1 : 1;
-    firstRow_ = follows ? previous->endRow_ : 0;
-    endRow_ = paged ? Offset(firstRow_, edit_->GetPainter().LinesOnPage(GetTextRoom().Height)) : MaxInt;
-    deskTop_ = paged ? GetTopGutterHeight() + (follows ? previous->GetDeskBottom() : 0) : 0;
+    PlaceRows(follows ? previous->endRow_ : 0);
+    deskTop_ = edit_->NeedPages() ? GetTopGutterHeight() + (follows ? previous->GetDeskBottom() : 0) : 0;
+}
+
+void TRizoPage::PlaceRows(int firstRow)
+{
+    firstRow_ = firstRow;
+    endRow_ = edit_->NeedPages() ? Offset(firstRow, edit_->GetPainter().LinesOnPage(GetTextRoom().Height)) : MaxInt;
+}
+
+void TRizoPage::InitPage()
+{
+    firstRow_ = 0;
+    endRow_ = MaxInt;
+    deskTop_ = 0;
 }
 
 TPoint TRizoPage::GetStart() const
 {
-    return edit_->RowToTextPoint({0, firstRow_});
+    return edit_ != nullptr ? edit_->RowToTextPoint({0, firstRow_}) : TPoint{};
 }
 
 TPoint TRizoPage::GetEnd() const
 {
-    return endRow_ == MaxInt ? TPoint{MaxInt, MaxInt} : edit_->RowToTextPoint({MaxInt, endRow_ - 1});
+    return edit_ == nullptr || endRow_ == MaxInt ? TPoint{MaxInt, MaxInt}
+                                                 : edit_->RowToTextPoint({MaxInt, endRow_ - 1});
+}
+
+int TRizoPage::LinesOnPage(int& endChar) const
+{
+    const TPoint end = GetEnd();
+    endChar = end.X;
+    return end.Y == MaxInt ? MaxInt : end.Y - GetStartLine() + 1;
 }
 
 int TRizoPage::GetRealPageHeight() const
 {
     const bool filled = endRow_ != MaxInt && edit_->RowExists(endRow_ - 1);
-    const int rows = filled ? LinesOnPage() : std::clamp(edit_->VisibleLineCount() - firstRow_, 1, LinesOnPage());
+    const int rows = filled ? RowsOnPage() : std::clamp(edit_->VisibleLineCount() - firstRow_, 1, RowsOnPage());
     return edit_->GetPainter().TextToPixelPoint({0, rows}, 0).Y + 1;
 }
 

@@ -97,3 +97,58 @@ void TRizoPages::RemoveExtraPages()
         edit_.Invalidate();
     }
 }
+
+TRizoPages::TPageKey TRizoPages::KeyOf(TPoint point, bool byText)
+{
+    point = {std::max(point.X, 0), std::max(point.Y, 0)};
+    if (byText)
+        return {edit_.TextToRowPoint(point).Y};
+    if (edit_.PageLayout())
+        return {Offset(point.Y, edit_.GetWindowLine()), true};
+    return {edit_.GetRowAt(point.Y)};
+}
+
+int TRizoPages::Order(const TPageKey& key, const TRizoPage& page)
+{
+    const TSpan span = key.OnDesk ? TSpan{page.GetDeskTop() - page.GetTopGutterHeight(), page.GetDeskBottom()}
+                                  : TSpan{page.GetFirstRow(), page.GetEndRow()};
+    // A page that covers the whole text has no end.
+    if (key.Value < span.Start)
+        return -1;
+    return key.Value >= span.End && span.End != MaxInt ? 1 : 0;
+}
+
+int TRizoPages::ComparePage(TPoint point, bool byText, int index)
+{
+    return Order(KeyOf(point, byText), (*this)[index]);
+}
+
+int TRizoPages::GetPageIndexAt(TPoint point, bool byText)
+{
+    const TPageKey key = KeyOf(point, byText);
+    const TRizoPage& page = Reach([&key](const TRizoPage& candidate) { return Order(key, candidate) > 0; });
+    return Order(key, page) == 0 ? page.GetNumber() - 1 : -1;
+}
+
+TRizoPage* TRizoPages::GetPageAt(TPoint point, bool byText)
+{
+    const int index = GetPageIndexAt(point, byText);
+    return index >= 0 ? &(*this)[index] : nullptr;
+}
+
+void TRizoPages::UpdateEndLine(int index)
+{
+    (*this)[index].PlaceRows(index > 0 && edit_.NeedPages() ? (*this)[index - 1].GetEndRow() : 0);
+}
+
+void TRizoPages::InvalidatePage(const TRizoPage& page)
+{
+    edit_.InvalidatePixels(page.PageOuterRect(true));
+}
+
+void TRizoPages::UpdatePages()
+{
+    if (!IsUpdating() && edit_.PageLayout() && !edit_.IsDestroying() && !edit_.IsWrapping() &&
+        !edit_.GetEditSource().IsUpdating())
+        edit_.UpdateScrollBars();
+}

@@ -79,10 +79,20 @@ public:
     // The rows that it has room for, one at least: from the first up to, but not including, the end.
     int GetFirstRow() const { return firstRow_; }
     int GetEndRow() const { return endRow_; }
-    int LinesOnPage() const { return endRow_ - firstRow_; }
-    // The text points of its first character and its last, whose column is MaxInt when that ends a line.
+    int RowsOnPage() const { return endRow_ - firstRow_; }
+    // The text points of its first character and its last, whose column is MaxInt when that ends a line. A page that
+    // is not placed, or has no editor, covers the whole text: from line 0 character 0 to MaxInt for both.
     TPoint GetStart() const;
     TPoint GetEnd() const;
+    int GetStartLine() const { return GetStart().Y; }
+    int GetStartChar() const { return GetStart().X; }
+    int GetEndLine() const { return GetEnd().Y; }
+    int GetEndChar() const { return GetEnd().X; }
+    // The lines that it shows, the first and the last counted also when they are only partly on it; `endChar` is
+    // where it leaves the last one, as GetEndChar. MaxInt for a page that covers the whole text.
+    int LinesOnPage(int& endChar) const;
+    // Covers the whole text again, from the top of the view, until the pages are placed anew.
+    void InitPage();
 
     int GetDeskTop() const { return deskTop_; }
     int GetDeskBottom() const { return deskTop_ + GetRealPageSize().Height; }
@@ -132,6 +142,7 @@ private:
     void Invalidate() const;
     TSize GetTextRoom() const;
     void PlaceAfter(const TRizoPage* previous);
+    void PlaceRows(int firstRow);
 
     TPaper paper_;
     TCustomRizoEdit* edit_ = nullptr;
@@ -164,12 +175,36 @@ public:
     void CalcPageInternalSize(int index);
     void RemoveExtraPages();
 
+    // Orders a point against page `index`: below 0 when the point lies before the page, 0 on it, above 0 after it. A
+    // text point goes by its row. A pixel of the client area goes in page layout by the sheet, with the desk above it,
+    // and else by its row.
+    int ComparePage(TPoint point, bool byText, int index);
+    // The page that holds a point, adding pages as far as that; -1 and null where the text ends before the point.
+    // Points above or left of the origin count as the origin.
+    int GetPageIndexAt(TPoint point, bool byText);
+    TRizoPage* GetPageAt(TPoint point, bool byText);
+    // Lets the page begin where the page before it ends, and takes as many rows as it has room for.
+    void UpdateEndLine(int index);
+    void InvalidatePage(const TRizoPage& page);
+    // Brings the scroll bars of page layout up to the pages, unless they are changing anyway: while the pages, the
+    // editor's source or its wrapping are being updated, or the editor is being destroyed.
+    void UpdatePages();
+
 protected:
     std::unique_ptr<TCollectionItem> CreateItem() override;
 
 private:
     using TIsAbove = std::function<bool(const TRizoPage&)>;
 
+    // What a point is ordered by: a row, or with `OnDesk` a pixel of the desk.
+    struct TPageKey
+    {
+        int Value = 0;
+        bool OnDesk = false;
+    };
+
+    TPageKey KeyOf(TPoint point, bool byText);
+    static int Order(const TPageKey& key, const TRizoPage& page);
     int Find(const TIsAbove& isAbove);
     TRizoPage& Reach(const TIsAbove& isAbove);
 

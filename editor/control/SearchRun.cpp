@@ -38,26 +38,15 @@ AnsiString TSearchRun::Get(int index) const
     return text.substr(std::min(columns.Start, Length(text)), columns.End - columns.Start);
 }
 
-TPoint TSearchRun::PointToBlockPoint(TPoint point) const
-{
-    return {Offset(point.X, -ColumnsOn(point.Y).Start), Offset(point.Y, -scope_.Rect.Top)};
-}
-
-TPoint TSearchRun::BlockPointToPoint(TPoint point) const
-{
-    const int line = point.Y + scope_.Rect.Top;
-    return {point.X + ColumnsOn(line).Start, line};
-}
-
 std::optional<TRect> TSearchRun::SearchFrom(TPoint point)
 {
-    TPoint pos = PointToBlockPoint(point);
+    TPoint pos = scope_.ToBlockPoint(point);
     pos.X = Offset(pos.X, IsForward() ? 1 : 0);
     int length = 0;
     if (!settings_.Search(*this, pos, length, DelimSet))
         return std::nullopt;
     const TRect match = MatchRange(pos, length);
-    return TextRange(BlockPointToPoint(match.TopLeft()), BlockPointToPoint(match.BottomRight()));
+    return TextRange(scope_.FromBlockPoint(match.TopLeft()), scope_.FromBlockPoint(match.BottomRight()));
 }
 
 std::optional<TRect> TSearchRun::Next()

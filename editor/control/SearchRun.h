@@ -32,8 +32,6 @@ private:
 
     bool IsForward() const { return settings_.Direction == srForward; }
     TSpan ColumnsOn(int line) const;
-    TPoint PointToBlockPoint(TPoint point) const;
-    TPoint BlockPointToPoint(TPoint point) const;
     std::optional<TRect> SearchFrom(TPoint point);
     TSpan StoredCharacters(const TRect& match) const;
 

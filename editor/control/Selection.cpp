@@ -53,6 +53,22 @@ std::optional<TSpan> TSelection::SpanOn(const TTextRow& row, bool reduced) const
                  row.EndsBefore(End(), EndAtRowEnd) ? MaxInt : Rect.Right};
 }
 
+TPoint TSelection::ToBlockPoint(TPoint point) const
+{
+    if (Type == slNone)
+        return point;
+    const int left = Type == slBlock || point.Y == Rect.Top ? Rect.Left : 0;
+    return {Offset(point.X, -left), Offset(point.Y, -Rect.Top)};
+}
+
+TPoint TSelection::FromBlockPoint(TPoint point) const
+{
+    if (Type == slNone)
+        return point;
+    const int left = Type == slBlock || point.Y == 0 ? Rect.Left : 0;
+    return {Offset(point.X, left), Offset(point.Y, Rect.Top)};
+}
+
 TRect TSelection::Extended(TPoint from, TPoint to, TRizoSelType newType) const
 {
     // The corner opposite the caret stays. That of a stream lies on the same diagonal as for a block.

@@ -35,6 +35,11 @@ struct TSelection
     // to the row below ends at MaxInt.
     std::optional<TSpan> SpanOn(const TTextRow& row, bool reduced) const;
 
+    // Counted from the first line and, on that line or in a column block, from the first column; and back. Without a
+    // selection a point stays as it is.
+    TPoint ToBlockPoint(TPoint point) const;
+    TPoint FromBlockPoint(TPoint point) const;
+
     // The rectangle after the caret has dragged the corner at `from` to `to`. When there is no such corner a selection
     // of `newType` begins at `from`.
     TRect Extended(TPoint from, TPoint to, TRizoSelType newType) const;

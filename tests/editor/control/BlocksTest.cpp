@@ -115,3 +115,24 @@ TEST_CASE_FIXTURE(TTypist, "a program replaces the selected text")
     Edit.SetSelText("");
     CHECK(GetScene() == "a|c");
 }
+
+TEST_CASE_FIXTURE(TTypist, "a program works on the stream that a move goes over, also in a read-only text")
+{
+    SetScene("one |two three");
+    Edit.DoProcessBlock(-1, cmdWordRight, cmdUpperCase, true);
+    CHECK(GetScene() == "one |TWO three");
+    Edit.DoProcessBlock(-1, cmdWordLeft, cmdUpperCase, false);
+    CHECK(GetScene() == "|ONE TWO three");
+
+    // Backwards over lines, and a first command that selects what the move then replaces.
+    SetScene("ab\nc|d");
+    Edit.DoProcessBlock(-1, cmdTextStart, cmdUpperCase, true);
+    CHECK(GetScene() == "AB\nC|d");
+    Edit.DoProcessBlock(cmdSelectAll, cmdLineStart, cmdLowerCase, true);
+    CHECK(GetScene() == "AB\nc|d");
+
+    Edit.SetReadOnly(true);
+    Edit.DoProcessBlock(-1, cmdLineEnd, cmdCopy, true);
+    CHECK(TClipboard{Form.GetHandle()}.GetText() == "d");
+    CHECK(GetScene() == "AB\nc|d");
+}

@@ -1,7 +1,9 @@
+#include "editor/base/Persistence.h"
 #include "editor/syntax/ZidezaParser.h"
 #include "tests/editor/control/EditFixture.h"
 #include "tests/support/CRules.h"
 #include "toolkit/core/ComponentStream.h"
+#include "toolkit/core/Exception.h"
 
 #include <richedit.h>
 
@@ -193,4 +195,35 @@ TEST_CASE("Templates are filtered by the start of their names")
     CHECK(matches("for forr if", "x") == TPoint{3, -1});
     CHECK(matches("forr for", "for") == TPoint{2, -1});
     CHECK(matches("", "for") == TPoint{0, -1});
+}
+
+TEST_CASE("Templates are stored as every other persistent object is, and templates stored bare still load")
+{
+    TRizoCodeTemplates templates;
+    TRizoCodeTemplate& kept = templates.Add();
+    kept.Name = "for";
+    kept.Code.SetText("for (|)");
+    TMemoryStream saved;
+    templates.SaveToStream(saved);
+    TMemoryStream framed;
+    Rizoutils::WritePersistentToStream(framed, templates);
+    CHECK(saved.GetBytes() == framed.GetBytes());
+
+    TMemoryStream bare;
+    WriteComponentStream(bare, templates);
+    for (TMemoryStream* stream : {&saved, &bare}) {
+        stream->SetPosition(0);
+        TRizoCodeTemplates copy;
+        copy.LoadFromStream(*stream);
+        REQUIRE(copy.GetCount() == 1);
+        CHECK(copy[0].Name == "for");
+        CHECK(copy[0].Code[0] == "for (|)");
+    }
+
+    // A stream of neither form is an error, and leaves the templates as they were.
+    TMemoryStream other;
+    WriteComponentStream(other, TStringList{});
+    other.SetPosition(0);
+    CHECK_THROWS_AS(templates.LoadFromStream(other), EStreamError);
+    CHECK(templates.GetCount() == 1);
 }

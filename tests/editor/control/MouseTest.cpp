@@ -218,6 +218,9 @@ TEST_CASE_FIXTURE(TMouseFixture, "a bookmark brings the caret back into sight")
 
 TEST_CASE_FIXTURE(TMouseFixture, "a link shows the hand and opens on a click that stays on it")
 {
+    // Before any link has been shown, as a host may use it.
+    CHECK(Screen().CursorHandle(crRizoHandPoint) != Screen().CursorHandle(crArrow));
+
     Source.SetOptions(kDefaultSourceOptions | TRizoSourceOptions{srUseTab});
     SetText("www.a.test and\n\tme@a.test\nMailTo:me@a.test");
     AnsiString opened;

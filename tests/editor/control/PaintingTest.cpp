@@ -428,7 +428,7 @@ TEST_CASE_FIXTURE(TPaintFixture, "Pages are parted by a line where the text goes
     first.SetPageWidth(70);
     first.SetPageHeight(34);
     Edit.SetPageType(ptPageBreaks);
-    const int rows = first.LinesOnPage();
+    const int rows = first.RowsOnPage();
     SetText(AnsiString(rows, '\n'));
     CHECK(IsBlank({1, rows}, clWindow));
     Edit.GetLines().Add("H");

@@ -140,3 +140,16 @@ TEST_CASE("After scrolling or a change the pixels are those of a full repaint")
         }
     }
 }
+
+TEST_CASE_FIXTURE(TEditFixture, "While painting is locked the window keeps its pixels, and paints them anew after")
+{
+    SetText("before");
+    const auto before = Pixels(Edit);
+    Edit.PaintLock = 1;
+    SetText("after");
+    Edit.Invalidate();
+    CHECK(Pixels(Edit) == before);
+    Edit.PaintLock = 0;
+    Edit.Invalidate();
+    CHECK(Pixels(Edit) != before);
+}

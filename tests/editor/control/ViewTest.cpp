@@ -1,5 +1,6 @@
 // How the view follows its source: origin, caret, selection, wrapped rows and folds.
 #include "tests/editor/control/EditFixture.h"
+#include "toolkit/system/Win32Geometry.h"
 
 namespace {
 
@@ -175,6 +176,29 @@ TEST_CASE_FIXTURE(TEditFixture, "Columns, offsets and selected text agree on lin
     Edit.SetSelStart(1);
     Edit.SetSelLength(6);
     CHECK(Edit.GetSelText() == "\tbc\r\n0");
+
+    CHECK(std::vector{Edit.LineWidth(0), Edit.LineWidth(1), Edit.LineWidth(2)} == std::vector{10, 10, 0});
+}
+
+TEST_CASE_FIXTURE(TEditFixture, "A point in the selection counts from the block's first line, and its first column")
+{
+    SetText(NumberedLines(5));
+    const struct
+    {
+        TRizoSelType Type;
+        TPoint Text;
+        TPoint Block;
+    } cases[] = {
+        {slNone, {4, 3}, {4, 3}},    {slStream, {4, 1}, {1, 0}}, {slStream, {4, 2}, {4, 1}},
+        {slStream, {0, 1}, {-3, 0}}, {slBlock, {4, 2}, {1, 1}},  {slBlock, {MaxInt, 3}, {MaxInt, 2}},
+    };
+    for (const auto& test : cases) {
+        CAPTURE(test.Type);
+        CAPTURE(test.Text);
+        Edit.SetSelection({3, 1, 5, 3}, test.Type);
+        CHECK(Edit.PointToBlockPoint(test.Text) == test.Block);
+        CHECK(Edit.BlockPointToPoint(test.Block) == test.Text);
+    }
 }
 
 TEST_CASE_FIXTURE(TEditFixture, "Wrapped rows follow edits, the window's width and the margin")
@@ -289,4 +313,119 @@ TEST_CASE_FIXTURE(TEditFixture, "Pages come as they are reached, part wrapped li
     CHECK(Edit.GetTopLine() == topLine);
     SetText("short");
     CHECK(Edit.Pages.GetCount() == 1);
+}
+
+TEST_CASE_FIXTURE(TEditFixture, "Pages tell their text ranges, and find the page of a point or none")
+{
+    const TRizoPage loose;
+    int endChar = 0;
+    CHECK(TRect{loose.GetStartChar(), loose.GetStartLine(), loose.GetEndChar(), loose.GetEndLine()} ==
+          TRect{0, 0, MaxInt, MaxInt});
+    CHECK(loose.LinesOnPage(endChar) == MaxInt);
+    CHECK(endChar == MaxInt);
+
+    TRizoPage& first = Edit.AddDefaultPage();
+    CHECK(&first == &Edit.Pages[0]);
+    CHECK(Edit.Pages.GetCount() == 1);
+    // Room for four rows of 20 characters: four short lines, then a line of six rows.
+    const TPoint room = Edit.GetPainter().TextToPixelPoint({kColumns, 4}, 0);
+    first.SetRightIndent(first.GetRealPageSize().Width - first.GetLeftIndent() - Edit.GetLeftIndent() - room.X);
+    first.SetBottomIndent(first.GetRealPageSize().Height - first.GetTopIndent() - room.Y);
+    AnsiString text = NumberedLines(4);
+    for (int row = 0; row < 6; ++row)
+        text += "abcd abcd abcd abcd ";
+    SetText(text);
+    Edit.SetWordWrap(true);
+    Edit.SetPageType(ptPageLayout);
+
+    TRizoPages& pages = Edit.Pages;
+    CHECK(pages.GetPageIndexAt({90, 4}, true) == 2);
+    const auto range = [&pages](int index) {
+        const TRizoPage& page = pages[index];
+        return TRect{page.GetStartChar(), page.GetStartLine(), page.GetEndChar(), page.GetEndLine()};
+    };
+    CHECK(range(0) == TRect{0, 0, MaxInt, 3});
+    CHECK(range(1) == TRect{0, 4, 79, 4});
+    CHECK(pages[0].LinesOnPage(endChar) == 4);
+    CHECK(endChar == MaxInt);
+    CHECK(pages[1].LinesOnPage(endChar) == 1);
+    CHECK(endChar == 79);
+    CHECK(pages[2].GetStart() == TPoint{80, 4});
+
+    const TRizoPage& second = pages[1];
+    const int sheetTop = second.GetDeskTop() - second.GetTopGutterHeight();
+    const struct
+    {
+        TPoint Point;
+        bool ByText;
+        int Page;
+        int Order;
+    } cases[] = {
+        {{MaxInt, 3}, true, 1, -1},
+        {{0, 4}, true, 1, 0},
+        {{79, 4}, true, 1, 0},
+        {{80, 4}, true, 1, 1},
+        {{0, sheetTop - 1}, false, 1, -1},
+        {{0, sheetTop}, false, 1, 0},
+        {{0, second.GetDeskBottom()}, false, 1, 1},
+        {{MaxInt, 3}, true, 0, 0},
+    };
+    for (const auto& test : cases) {
+        CAPTURE(test.Point);
+        const int order = pages.ComparePage(test.Point, test.ByText, test.Page);
+        CHECK((order > 0) - (order < 0) == test.Order);
+    }
+
+    // The origin, and what lies above or left of it, is on the first page; no page lies beyond the text.
+    for (const TPoint origin : {TPoint{}, TPoint{-5, -5}})
+        CHECK(pages.GetPageIndexAt(origin, true) == 0);
+    CHECK(pages.GetPageIndexAt({0, MaxInt}, true) == -1);
+    CHECK(pages.GetPageAt({0, 100'000}, false) == nullptr);
+    CHECK(pages.GetPageAt({0, sheetTop}, false) == &second);
+    CHECK(pages.GetCount() == 3);
+
+    // A page made to cover the whole text continues from the one before it again.
+    pages[1].InitPage();
+    CHECK(range(1) == TRect{0, 0, MaxInt, MaxInt});
+    pages.UpdateEndLine(1);
+    CHECK(range(1) == TRect{0, 4, 79, 4});
+}
+
+TEST_CASE_FIXTURE(TEditFixture, "The pages invalidate a sheet, and bring the scroll bars up to them when not updating")
+{
+    SetText(NumberedLines(200));
+    Edit.SetScrollBars(ssVertical);
+    Edit.SetPageType(ptPageLayout);
+    const TRizoPage& second = *Edit.Pages.GetPageAt({0, 100}, true);
+    Edit.SetWindowLine(second.GetDeskTop() - 10);
+    Edit.Update();
+    Edit.Pages.InvalidatePage(second);
+    RECT invalid{};
+    GetUpdateRect(Edit.GetHandle(), &invalid, FALSE);
+    CHECK(invalid.top == 9);
+    CHECK(FromWin32(invalid) == second.PageOuterRect(true).Intersection(Edit.GetClientRect()));
+    Edit.Update();
+
+    const auto verticalRange = [&] {
+        SCROLLINFO info{.cbSize = sizeof info, .fMask = SIF_RANGE};
+        GetScrollInfo(Edit.GetHandle(), SB_VERT, &info);
+        return info.nMax;
+    };
+    const int range = verticalRange();
+    REQUIRE(range > 0);
+    SCROLLINFO stale{.cbSize = sizeof stale, .fMask = SIF_RANGE, .nMin = 0, .nMax = range + 500};
+    SetScrollInfo(Edit.GetHandle(), SB_VERT, &stale, FALSE);
+    {
+        const UpdateGuard update{Edit.Pages};
+        Edit.Pages.UpdatePages();
+        CHECK(verticalRange() == range + 500);
+    }
+    {
+        const SourceUpdate update{Source, oprOther};
+        Edit.Pages.UpdatePages();
+        CHECK(verticalRange() == range + 500);
+    }
+    SetScrollInfo(Edit.GetHandle(), SB_VERT, &stale, FALSE);
+    Edit.Pages.UpdatePages();
+    CHECK(verticalRange() == range);
 }

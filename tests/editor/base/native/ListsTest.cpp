@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <functional>
+#include <string>
 
 TEST_CASE("a sorted list orders the whole range of integers and treats duplicates as told")
 {
@@ -30,8 +31,13 @@ TEST_CASE("a sorted list orders the whole range of integers and treats duplicate
     list.SetSorted(false);
     list.Insert(0, 15);
     CHECK(list.IndexOf(15) == 0);
+    // Where a sorted list would name the insertion point, an unsorted one has none.
+    CHECK(list.Find(INT_MAX) == TListSearch{true, 5});
+    CHECK(list.Find(25) == TListSearch{false, -1});
+    CHECK(list.FindByKey(INT_MIN + 1) == TListSearch{false, -1});
     list.SetSorted(true);
     CHECK(list.IndexOf(15) == 2);
+    CHECK(list.Find(25) == TListSearch{false, 5});
 }
 
 TEST_CASE("a record list grows in steps and checks its indexes")
@@ -44,6 +50,34 @@ TEST_CASE("a record list grows in steps and checks its indexes")
     }
     CHECK_THROWS_WITH(list.Delete(77), "List Index out of bounds Index: 77");
     CHECK_THROWS(list.Get(-1));
+}
+
+TEST_CASE("a record list names its first free record, which a larger count takes in")
+{
+    TRizoRecordList<std::string> list;
+    for (const int count : {0, 1, 2, 3, 4}) {
+        CAPTURE(count);
+        // Full at 0 and at 4.
+        list.Get(count) = std::string(count + 20, 'x');
+        list.SetCount(count + 1);
+        CHECK(list.Get(count) == std::string(count + 20, 'x'));
+        CHECK_THROWS_WITH(list.Get(count + 2), Format("List Index out of bounds Index: %d", count + 2).c_str());
+        CHECK(list.Get(count + 1).empty());
+    }
+    CHECK(list.GetCapacity() == 8);
+
+    // A deleted record leaves nothing behind in the free one, and a smaller count empties those it lets go.
+    list.Delete(0);
+    CHECK(list.GetLast() == std::string(24, 'x'));
+    CHECK(list.Get(4).empty());
+    list.SetCount(2);
+    list.SetCount(4);
+    CHECK(std::vector(list.begin(), list.end()) ==
+          std::vector<std::string>{std::string(21, 'x'), std::string(22, 'x'), "", ""});
+    list.Clear();
+    CHECK(list.GetCapacity() == 0);
+    CHECK(list.Get(0).empty());
+    CHECK_THROWS(list.Get(1));
 }
 
 TEST_CASE("a word table finds the longest entry that ends with a word of the text")
