@@ -21,10 +21,10 @@ bool BeginsWithEscapedChar(std::string_view text)
 
 int SpanEnd(std::string_view text, int from, const TCharSet& chars, int most = std::numeric_limits<int>::max())
 {
-    int length = from;
-    while (length < Length(text) && chars.Contains(text[length]) && length - from < most)
-        ++length;
-    return length;
+    int end = from;
+    while (end < Length(text) && chars.Contains(text[end]) && end - from < most)
+        ++end;
+    return end;
 }
 
 // A word is letters, then a number that may have a sign. Writers put text right behind the number ("\u8212-b"),
