@@ -2,26 +2,49 @@
 
 #include "editor/base/StringUtils.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
 
 constexpr std::string_view kSignature = "{\\rtf";
 constexpr std::string_view kHexEscape = "\\'";
-constexpr int kHexDigits = 2;
 constexpr int kPlainFontSize = 12;
 constexpr int kUnstatedFontSize = 72;
+constexpr int kDefaultFallbackLength = 1;
 
 bool IsHexEscape(int token, std::string_view text)
 {
     return token == rtControlWord && text.starts_with(kHexEscape);
 }
 
-// The tokenizer takes the letters after an escape's two digits for part of it; they are given back here.
-AnsiString TakeHexEscape(TRizoRtfParser& parser)
+AnsiString TakeHexEscape(const TRizoRtfParser& parser)
 {
-    parser.ShortenToken(Length(kHexEscape) + kHexDigits);
     return Rizoutils::HexToString(parser.TokenString().substr(kHexEscape.size()));
+}
+
+// A word of letters, not one of the marks that stand alone.
+bool IsLetterWord(std::string_view token)
+{
+    constexpr TCharSet kLetters = TCharSet::Range('A', 'Z') | TCharSet::Range('a', 'z');
+    return token.size() > 1 && kLetters.Contains(token[1]);
+}
+
+// How many characters of the text make up `count` characters once the escapes are undone; counts down.
+int EscapedLength(std::string_view text, int& count)
+{
+    int length = 0;
+    for (; count > 0 && length < Length(text); --count)
+        length += text[length] == '\\' && length + 1 < Length(text) ? 2 : 1;
+    return length;
+}
+
+std::string_view FindCharacter(std::string_view name)
+{
+    for (const auto& [word, text] : Rizortf::RtfCharacterWords)
+        if (SameText(word, name))
+            return text;
+    return {};
 }
 
 } // namespace
@@ -43,15 +66,16 @@ void TRizoRtfImporter::ParseStream(TStream& stream)
     lines_.LoadFromStream(stream);
     parser_.Strings = &lines_;
     parser_.Reset();
-    skipText_ = lineEndPending_ = paragraphFormatChanged_ = false;
+    skipText_ = lineEndPending_ = paragraphFormatChanged_ = afterWord_ = false;
     firstParagraph_ = true;
+    fallbackLengths_.assign(1, kDefaultFallbackLength);
 
     int line = 0;
     int previousToken = 0;
     while (parser_.NextToken() != TRizoRtfParser::kNoToken) {
+        const int token = parser_.GetToken();
         ProcessToken(previousToken);
-        // No blank ends a hexadecimal escape: one that follows it is text.
-        previousToken = IsHexEscape(parser_.GetToken(), parser_.TokenString()) ? rtText : parser_.GetToken();
+        previousToken = token;
         if (std::exchange(line, parser_.GetLine()) != parser_.GetLine())
             DoProgress(line, lines_.GetCount());
     }
@@ -61,11 +85,21 @@ void TRizoRtfImporter::ParseStream(TStream& stream)
 
 void TRizoRtfImporter::ProcessToken(int previousToken)
 {
+    const bool afterWord = std::exchange(afterWord_, false) && wordLine_ == parser_.GetLine();
     switch (parser_.GetToken()) {
-    case rtGroupOpen: return Push(TRizoRtfRecord::kAnyLevel);
-    case rtGroupClose: skipText_ = false; return Pop(TRizoRtfRecord::kAnyLevel);
-    case rtText: return WriteStringEx(RemoveSlash(parser_.TokenString(), previousToken == rtControlWord));
-    default: return ProcessResWord(AnsiString{parser_.TokenString()}, previousToken); // a copy, as the parser moves on
+    case rtGroupOpen: fallbackLengths_.push_back(fallbackLengths_.back()); return Push(TRizoRtfRecord::kAnyLevel);
+    case rtGroupClose:
+        skipText_ = false;
+        if (fallbackLengths_.size() > 1)
+            fallbackLengths_.pop_back();
+        return Pop(TRizoRtfRecord::kAnyLevel);
+    case rtText: return WriteStringEx(RemoveSlash(parser_.TokenString(), afterWord));
+    default: {
+        const AnsiString token{parser_.TokenString()}; // a copy, as the parser moves on
+        afterWord_ = IsLetterWord(token);
+        wordLine_ = parser_.GetLine();
+        return ProcessResWord(token, previousToken);
+    }
     }
 }
 
@@ -91,13 +125,23 @@ void TRizoRtfImporter::ProcessResWord(std::string_view token, int previousToken)
     if (ProcessParagraphFormat(word, control.Number, previousToken))
         paragraphFormatChanged_ = paragraphFormatChanged_ || firstParagraph_;
     else if (!ProcessCharacterFormat(word, control) && !ProcessGroupWord(word))
-        ProcessTextWord(word, control.Number);
+        ProcessTextWord(word, control);
 }
 
 bool TRizoRtfImporter::ProcessGroupWord(TRtfWord word)
 {
     switch (word) {
+    // The document's properties, and the page's header and footer, are no part of the running text.
     case rwAuthor:
+    case rwFooter:
+    case rwFooterf:
+    case rwFooterl:
+    case rwFooterr:
+    case rwHeader:
+    case rwHeaderf:
+    case rwHeaderl:
+    case rwHeaderr:
+    case rwInfo:
     case rwOperator:
     case rwPropname:
     case rwStaticval:
@@ -164,28 +208,44 @@ bool TRizoRtfImporter::ProcessParagraphFormat(TRtfWord word, int number, int pre
     return true;
 }
 
-void TRizoRtfImporter::ProcessTextWord(TRtfWord word, int number)
+void TRizoRtfImporter::ProcessTextWord(TRtfWord word, const TRtfControlWord& control)
 {
     switch (word) {
     case rwCell:
     case rwTab: return WriteStringEx("\t");
-    case rwEndash: return WriteString("-");
-    case rwLquote:
-    case rwRquote: return WriteString("'");
     case rwLine:
     case rwTrowd: return WriteString(kLineBreak);
     case rwPar: return EndParagraph();
-    case rwU: return ProcessUnicode(number);
-    default: return;
+    case rwU: return ProcessUnicode(control.Number);
+    case rwUc: fallbackLengths_.back() = std::max(control.Number, 0); return;
+    default: return WriteStringEx(FindCharacter(control.Name));
     }
 }
 
-// The escapes that follow spell the same character for readers that know no Unicode.
 void TRizoRtfImporter::ProcessUnicode(int code)
 {
     const char c = WideToAnsi(static_cast<wchar_t>(static_cast<std::uint16_t>(code)));
     WriteStringEx({&c, 1});
-    ReadHexEscapes();
+    SkipFallback(fallbackLengths_.back());
+}
+
+// What follows spells the same character for readers that know no Unicode: an escape or a word counts as one
+// character, and the group's end ends it early.
+void TRizoRtfImporter::SkipFallback(int count)
+{
+    for (AnsiString next; count > 0;) {
+        const int token = parser_.PeekToken(next);
+        if (token != rtText && token != rtControlWord)
+            return;
+        parser_.NextToken();
+        if (token == rtControlWord) {
+            --count;
+        } else {
+            const int blank = afterWord_ && wordLine_ == parser_.GetLine() && next.starts_with(' ') ? 1 : 0;
+            parser_.ShortenToken(blank + EscapedLength(std::string_view{next}.substr(blank), count));
+        }
+        afterWord_ = false;
+    }
 }
 
 AnsiString TRizoRtfImporter::ReadHexEscapes()

@@ -48,8 +48,9 @@ private:
     bool ProcessGroupWord(TRtfWord word);
     bool ProcessCharacterFormat(TRtfWord word, const TRtfControlWord& control);
     bool ProcessParagraphFormat(TRtfWord word, int number, int previousToken);
-    void ProcessTextWord(TRtfWord word, int number);
+    void ProcessTextWord(TRtfWord word, const TRtfControlWord& control);
     void ProcessUnicode(int code);
+    void SkipFallback(int count);
     AnsiString ReadHexEscapes();
     void WriteStringEx(std::string_view text);
     void EndParagraph();
@@ -72,6 +73,11 @@ private:
     std::vector<TColor> colors_;
     std::map<std::int64_t, TFontEntry> fonts_; // by number, which may be anything
     AnsiString linkTarget_;                    // of the group last skipped
+    // How many characters follow a Unicode character for readers that know none, in each open group.
+    std::vector<int> fallbackLengths_;
+    // The blank right behind a word ends the word, but one on the next line of the source is text.
+    bool afterWord_ = false;
+    int wordLine_ = 0;
     bool skipText_ = false;
     bool lineEndPending_ = false;
     bool firstParagraph_ = false;

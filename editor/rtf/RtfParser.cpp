@@ -3,24 +3,45 @@
 #include "editor/base/CharSets.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 constexpr TCharSet kSpecialChars{"\\{|}"};
-constexpr TCharSet kControlWordChars = Rizoconsts::ValueSet | TCharSet{"-*'"};
+constexpr TCharSet kLetters = TCharSet::Range('A', 'Z') | TCharSet::Range('a', 'z');
+constexpr TCharSet kDigits = TCharSet::Range('0', '9');
+constexpr TCharSet kHexDigits = kDigits | TCharSet::Range('A', 'F') | TCharSet::Range('a', 'f');
+constexpr char kHexEscapeMark = '\'';
+constexpr int kHexEscapeDigits = 2;
 
 bool BeginsWithEscapedChar(std::string_view text)
 {
     return text.size() >= 2 && text[0] == '\\' && kSpecialChars.Contains(text[1]);
 }
 
-// The character after the backslash belongs to the word, whatever it is.
+int SpanEnd(std::string_view text, int from, const TCharSet& chars, int most = std::numeric_limits<int>::max())
+{
+    int end = from;
+    while (end < Length(text) && chars.Contains(text[end]) && end - from < most)
+        ++end;
+    return end;
+}
+
+// A word is letters, then a number that may have a sign. Writers put text right behind the number ("\u8212-b"),
+// so a "-" anywhere else is text. Any other character after the backslash is a word of its own, and "\'" takes two
+// hexadecimal digits.
 int ControlWordLength(std::string_view text)
 {
-    int length = std::min(2, Length(text));
-    while (length < Length(text) && kControlWordChars.Contains(text[length]))
+    if (text.size() < 2)
+        return Length(text);
+    if (text[1] == kHexEscapeMark)
+        return SpanEnd(text, 2, kHexDigits, kHexEscapeDigits);
+    if (!kLetters.Contains(text[1]))
+        return 2;
+    int length = SpanEnd(text, 1, kLetters);
+    if (length + 1 < Length(text) && text[length] == '-' && kDigits.Contains(text[length + 1]))
         ++length;
-    return length;
+    return SpanEnd(text, length, kDigits);
 }
 
 int TextLength(std::string_view text)

@@ -11,10 +11,11 @@
 // Each word's number is its place in the table of the same order below.
 enum TRtfWord {
     rwAuthor, rwB, rwBlue, rwCell, rwCf, rwColortbl, rwDeff, rwDeflang, rwEndash, rwF, rwFcharset, rwFi, rwField,
-    rwFnil, rwFonttbl, rwFprq, rwFs, rwGreen, rwHighlight, rwI, rwLi, rwLine, rwListtext, rwLquote, rwNosupersub,
+    rwFnil, rwFonttbl, rwFooter, rwFooterf, rwFooterl, rwFooterr, rwFprq, rwFs, rwGreen, rwHeader, rwHeaderf,
+    rwHeaderl, rwHeaderr, rwHighlight, rwI, rwInfo, rwLi, rwLine, rwListtext, rwLquote, rwNosupersub,
     rwObject, rwOperator, rwPar, rwPard, rwPict, rwPlain, rwPnf, rwPnlvlblt, rwPnlvlbody, rwPntext, rwPropname,
     rwQc, rwQj, rwQl, rwQr, rwRed, rwRi, rwRow, rwRquote, rwRtf, rwStaticval, rwStrike, rwStylesheet, rwSub,
-    rwSuper, rwTab, rwTitle, rwTrowd, rwU, rwUl, rwUlnone, rwV, rwUnknown
+    rwSuper, rwTab, rwTitle, rwTrowd, rwU, rwUc, rwUl, rwUlnone, rwV, rwUnknown
 };
 
 enum TRtfPictureWord {
@@ -26,10 +27,11 @@ namespace Rizortf {
 
 inline constexpr std::string_view RtfResWords[rwUnknown] = {
     "author", "b", "blue", "cell", "cf", "colortbl", "deff", "deflang", "endash", "f", "fcharset", "fi", "field",
-    "fnil", "fonttbl", "fprq", "fs", "green", "highlight", "i", "li", "line", "listtext", "lquote", "nosupersub",
+    "fnil", "fonttbl", "footer", "footerf", "footerl", "footerr", "fprq", "fs", "green", "header", "headerf",
+    "headerl", "headerr", "highlight", "i", "info", "li", "line", "listtext", "lquote", "nosupersub",
     "object", "operator", "par", "pard", "pict", "plain", "pnf", "pnlvlblt", "pnlvlbody", "pntext", "propname",
     "qc", "qj", "ql", "qr", "red", "ri", "row", "rquote", "rtf", "staticval", "strike", "stylesheet", "sub",
-    "super", "tab", "title", "trowd", "u", "ul", "ulnone", "v"
+    "super", "tab", "title", "trowd", "u", "uc", "ul", "ulnone", "v"
 };
 
 inline constexpr std::string_view sPictureResWords[pwUnknown] = {
@@ -37,6 +39,20 @@ inline constexpr std::string_view sPictureResWords[pwUnknown] = {
     "pmmetafile", "pngblip", "wbitmap", "wmetafile"
 };
 // clang-format on
+
+// The words that stand for one character, and that character in the code page of the text. "~" is the blank that
+// doesn't break, "_" the hyphen that doesn't; the code page has no such hyphen and no wide blanks, so the plain ones
+// stand in for them.
+struct TRtfCharacterWord
+{
+    std::string_view Name;
+    std::string_view Text;
+};
+
+inline constexpr TRtfCharacterWord RtfCharacterWords[] = {
+    {"bullet", "•"}, {"emdash", "—"},    {"emspace", " "}, {"endash", "–"}, {"enspace", " "}, {"ldblquote", "“"},
+    {"lquote", "‘"}, {"rdblquote", "”"}, {"rquote", "’"},  {"~", "\xA0"},   {"_", "-"},
+};
 
 // Lengths are converted for 96 pixels to the inch, whatever the screen has.
 inline constexpr int kPixelsPerInch = 96;
