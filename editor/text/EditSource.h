@@ -149,8 +149,7 @@ public:
     void DeleteLeft();
     void AutoIndentLine(bool doIndent, int count);
     int GetPrevIndent() const;
-    // When editing, the removal can be undone.
-    void RemoveTrailSpaces(bool editing);
+    void RemoveTrailSpaces();
     // Appends empty lines until the caret's exists.
     void CheckLastLine();
 
@@ -244,12 +243,13 @@ private:
     void DeleteAt(TPoint place, int count);
     void BreakAt(TPoint place);
     void JoinAt(int line);
+    void AppendLine();
+    void DropOnlyLine();
     void StringDataChanged(TPoint place, std::span<const TTokenWord> tokens);
 
     void TextEdited(TRizoOperation operation, TStoreStringRec data, const TTextShift& shift);
     void Splice(TPoint place, int count, std::string_view text, std::span<const TTokenWord> tokens = {});
     void PadLine(TPoint place);
-    void SetTrailingBlanks(int line, std::string_view blanks);
     std::string_view GetTrailingBlanks(int line) const;
     void Unindent();
 

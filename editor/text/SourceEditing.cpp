@@ -56,7 +56,7 @@ void TCustomRizoEditSource::BreakString()
     CheckLastLine();
     const TRealPos at = CharacterAt(caret_);
     BreakAt({at.Index + (at.InsideTab() ? 1 : 0), caret_.Y});
-    RemoveTrailSpaces(true);
+    RemoveTrailSpaces();
 }
 
 void TCustomRizoEditSource::JoinStrings()
@@ -138,18 +138,14 @@ void TCustomRizoEditSource::AutoIndentLine(bool doIndent, int count)
     JumpToChar(count);
 }
 
-void TCustomRizoEditSource::RemoveTrailSpaces(bool editing)
+// Recorded like any edit, also when the caret merely leaves the line: an undo has to give the blanks back.
+void TCustomRizoEditSource::RemoveTrailSpaces()
 {
     const int blanks = Length(GetTrailingBlanks(caret_.Y));
     if (blanks == 0 || HasOption(srLeaveTrailSpaces) || GetReadOnly())
         return;
     const SourceUpdate update{*this, oprDelete};
-    if (editing) {
-        DeleteAt({Length(lines_.GetStr(caret_.Y)) - blanks, caret_.Y}, blanks);
-    } else {
-        SetTrailingBlanks(caret_.Y, {});
-        ParseEditedLine(caret_.Y);
-    }
+    DeleteAt({Length(lines_.GetStr(caret_.Y)) - blanks, caret_.Y}, blanks);
 }
 
 void TCustomRizoEditSource::CheckLastLine()
@@ -157,9 +153,8 @@ void TCustomRizoEditSource::CheckLastLine()
     if (!OutOfText() || GetReadOnly())
         return;
     const SourceUpdate update{*this, oprInsert};
-    const CounterGuard internal{internalEditCount_};
     while (OutOfText())
-        lines_.Add({});
+        AppendLine();
 }
 
 void TCustomRizoEditSource::UpdateString(int index)
@@ -193,9 +188,9 @@ void TCustomRizoEditSource::InsertAt(TPoint place, std::string_view text, std::s
 {
     if (text.empty())
         return;
+    PadLine(place);
     const TPoint point{ColumnOf(place.X, place.Y), place.Y};
     BeforeTextChanged(point, oprInsert);
-    PadLine(place);
     Splice(place, 0, text, tokens);
     const int width = ColumnOf(place.X + Length(text), place.Y) - point.X;
     TextEdited(oprInsert, {place, Length(text)}, {point.X, point.Y, width, 0});
@@ -250,6 +245,30 @@ void TCustomRizoEditSource::JoinAt(int line)
     TextEdited(oprJoin, {place}, {point.X, point.Y, point.X, -1});
 }
 
+// A new last line, as a break at the end of the one before, so that an undo joins it away. A store without lines gets
+// its first, which a break at line -1 stands for.
+void TCustomRizoEditSource::AppendLine()
+{
+    const int last = lines_.GetCount() - 1;
+    const TPoint place{last < 0 ? 0 : Length(lines_.GetStr(last)), last};
+    {
+        const CounterGuard internal{internalEditCount_};
+        lines_.Add({});
+    }
+    // Nothing stood below the last line, so no mark moves.
+    TextEdited(oprBreak, {place}, {0, last + 1, 0, 0});
+}
+
+// The inverse of AppendLine into an empty store.
+void TCustomRizoEditSource::DropOnlyLine()
+{
+    {
+        const CounterGuard internal{internalEditCount_};
+        lines_.Delete(0);
+    }
+    TextEdited(oprJoin, {{0, -1}}, {0, 0, 0, 0});
+}
+
 void TCustomRizoEditSource::TextEdited(TRizoOperation operation, TStoreStringRec data, const TTextShift& shift)
 {
     Modified = true;
@@ -277,24 +296,22 @@ void TCustomRizoEditSource::Splice(TPoint place, int count, std::string_view tex
     lines_.Put(place.Y, changed);
 }
 
+// The blanks are an edit of their own, which an undo takes away as well. They fill columns that the caret could stand
+// on already, so no mark moves.
 void TCustomRizoEditSource::PadLine(TPoint place)
 {
-    if (const int length = Length(lines_.GetStr(place.Y)); length < place.X)
-        Splice({length, place.Y}, 0, Blanks(place.X - length));
+    const int length = Length(lines_.GetStr(place.Y));
+    if (length >= place.X)
+        return;
+    const TPoint end{length, place.Y};
+    const TPoint point{ColumnOf(length, place.Y), place.Y};
+    BeforeTextChanged(point, oprInsert);
+    Splice(end, 0, Blanks(place.X - length));
+    TextEdited(oprInsert, {end, place.X - length}, {point.X, point.Y, 0, 0});
 }
 
 std::string_view TCustomRizoEditSource::GetTrailingBlanks(int line) const
 {
     const std::string_view text = lines_.GetStr(line);
     return text.substr(Rizoutils::TrimRightEx(text).size());
-}
-
-// Tabs count among the trailing blanks, and what the two have in common keeps its token words.
-void TCustomRizoEditSource::SetTrailingBlanks(int line, std::string_view blanks)
-{
-    const std::string_view present = GetTrailingBlanks(line);
-    const auto kept = static_cast<int>(std::ranges::mismatch(present, blanks).in1 - present.begin());
-    if (kept < Length(present) || kept < Length(blanks))
-        Splice({Length(lines_.GetStr(line)) - Length(present) + kept, line}, Length(present) - kept,
-               blanks.substr(kept));
 }

@@ -15,8 +15,6 @@ struct TStoreStringRec
     int Count = 0;       // of the characters inserted
     AnsiString Text;     // that was deleted
     TTokenString Tokens; // that were deleted or overwritten
-    // What the line ended in after the edit. Such blanks come and go unrecorded, yet Place may lie among them.
-    AnsiString TrailingBlanks;
 };
 
 struct TRizoUndoRecord

@@ -85,21 +85,20 @@ private:
     std::mt19937 random_;
 };
 
-// Without the blanks at the end of each line and the empty lines at the end of the text; each character is
-// followed by the digit of its token word, or "-" for none.
+// The text as it is stored, each character followed by the digit of its token word, or "-" for none.
 AnsiString Essence(const TDocument& document)
 {
     const TRizoStrings& lines = document.GetStrings();
     AnsiString text;
     for (int i = 0; i < lines.GetCount(); ++i) {
-        const AnsiString line = Rizoutils::TrimRightEx(lines.GetStr(i));
+        const AnsiString line = lines.GetStr(i);
         for (int pos = 1; pos <= Length(line); ++pos) {
             const TTokenWord token = lines.GetData(i, pos);
             text.append({line[pos - 1], token == kNoToken ? '-' : static_cast<char>('0' + token)});
         }
         text += '\n';
     }
-    return Rizoutils::TrimRightEx(text);
+    return text;
 }
 
 // The token word of each character; no token string at all is as good as one of kNoToken.
