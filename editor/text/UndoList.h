@@ -11,7 +11,7 @@
 // What it takes to reverse one edit.
 struct TStoreStringRec
 {
-    TPoint Place;        // X is an index into the stored text
+    TPoint Place;        // X is an index into the stored text; line -1 is before the first line of an empty store
     int Count = 0;       // of the characters inserted
     AnsiString Text;     // that was deleted
     TTokenString Tokens; // that were deleted or overwritten
