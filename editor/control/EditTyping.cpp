@@ -148,7 +148,7 @@ void TCustomRizoEdit::DeleteLeftOfCaret()
         source.DeleteLeft();
     } else if (y > 0) {
         source.JumpTo(GetLineEnd(y - 1), y - 1);
-        source.RemoveTrailSpaces();
+        source.RemoveTrailSpaces(true);
         source.JoinStrings();
     }
 }

@@ -94,7 +94,7 @@ void TCustomRizoEditSource::MoveCaret(TPoint wanted, bool jumping)
         return;
     const SourceUpdate update{*this, oprNavigate};
     if (target.Y != caret_.Y)
-        RemoveTrailSpaces();
+        RemoveTrailSpaces(false);
     PlaceCaret(target);
     // The head that is found may be hidden itself, in a fold that then has to open too.
     for (int line = target.Y; jumping && !lines_.GetLineVisible(line);)

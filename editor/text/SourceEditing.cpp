@@ -56,7 +56,7 @@ void TCustomRizoEditSource::BreakString()
     CheckLastLine();
     const TRealPos at = CharacterAt(caret_);
     BreakAt({at.Index + (at.InsideTab() ? 1 : 0), caret_.Y});
-    RemoveTrailSpaces();
+    RemoveTrailSpaces(true);
 }
 
 void TCustomRizoEditSource::JoinStrings()
@@ -139,13 +139,13 @@ void TCustomRizoEditSource::AutoIndentLine(bool doIndent, int count)
 }
 
 // Recorded like any edit, also when the caret merely leaves the line: an undo has to give the blanks back.
-void TCustomRizoEditSource::RemoveTrailSpaces()
+void TCustomRizoEditSource::RemoveTrailSpaces(bool editing)
 {
     const int blanks = Length(GetTrailingBlanks(caret_.Y));
     if (blanks == 0 || HasOption(srLeaveTrailSpaces) || GetReadOnly())
         return;
     const SourceUpdate update{*this, oprDelete};
-    DeleteAt({Length(lines_.GetStr(caret_.Y)) - blanks, caret_.Y}, blanks);
+    DeleteAt({Length(lines_.GetStr(caret_.Y)) - blanks, caret_.Y}, blanks, !editing);
 }
 
 void TCustomRizoEditSource::CheckLastLine()
@@ -184,7 +184,8 @@ void TCustomRizoEditSource::StringDataChanged(TPoint place, std::span<const TTok
     UpdateString(place.Y);
 }
 
-void TCustomRizoEditSource::InsertAt(TPoint place, std::string_view text, std::span<const TTokenWord> tokens)
+void TCustomRizoEditSource::InsertAt(TPoint place, std::string_view text, std::span<const TTokenWord> tokens,
+                                     bool filler)
 {
     if (text.empty())
         return;
@@ -192,11 +193,11 @@ void TCustomRizoEditSource::InsertAt(TPoint place, std::string_view text, std::s
     const TPoint point{ColumnOf(place.X, place.Y), place.Y};
     BeforeTextChanged(point, oprInsert);
     Splice(place, 0, text, tokens);
-    const int width = ColumnOf(place.X + Length(text), place.Y) - point.X;
-    TextEdited(oprInsert, {place, Length(text)}, {point.X, point.Y, width, 0});
+    const int width = filler ? 0 : ColumnOf(place.X + Length(text), place.Y) - point.X;
+    TextEdited(oprInsert, {place, Length(text), {}, {}, filler}, {point.X, point.Y, width, 0});
 }
 
-void TCustomRizoEditSource::DeleteAt(TPoint place, int count)
+void TCustomRizoEditSource::DeleteAt(TPoint place, int count, bool filler)
 {
     AnsiString text = Slice(lines_.GetStr(place.Y), place.X, count);
     if (text.empty())
@@ -204,10 +205,10 @@ void TCustomRizoEditSource::DeleteAt(TPoint place, int count)
     count = Length(text);
     TTokenString tokens = Slice(lines_.GetStrData(place.Y), place.X, count);
     const TPoint point{ColumnOf(place.X, place.Y), place.Y};
-    const int width = ColumnOf(place.X + count, place.Y) - point.X;
+    const int width = filler ? 0 : ColumnOf(place.X + count, place.Y) - point.X;
     BeforeTextChanged(point, oprDelete);
     Splice(place, count, {});
-    TextEdited(oprDelete, {place, 0, std::move(text), std::move(tokens)}, {point.X, point.Y, -width, 0});
+    TextEdited(oprDelete, {place, 0, std::move(text), std::move(tokens), filler}, {point.X, point.Y, -width, 0});
 }
 
 void TCustomRizoEditSource::BreakAt(TPoint place)
@@ -296,18 +297,11 @@ void TCustomRizoEditSource::Splice(TPoint place, int count, std::string_view tex
     lines_.Put(place.Y, changed);
 }
 
-// The blanks are an edit of their own, which an undo takes away as well. They fill columns that the caret could stand
-// on already, so no mark moves.
+// The blanks are an edit of their own, which an undo takes away as well.
 void TCustomRizoEditSource::PadLine(TPoint place)
 {
-    const int length = Length(lines_.GetStr(place.Y));
-    if (length >= place.X)
-        return;
-    const TPoint end{length, place.Y};
-    const TPoint point{ColumnOf(length, place.Y), place.Y};
-    BeforeTextChanged(point, oprInsert);
-    Splice(end, 0, Blanks(place.X - length));
-    TextEdited(oprInsert, {end, place.X - length}, {point.X, point.Y, 0, 0});
+    if (const int length = Length(lines_.GetStr(place.Y)); length < place.X)
+        InsertAt({length, place.Y}, Blanks(place.X - length), {}, true);
 }
 
 std::string_view TCustomRizoEditSource::GetTrailingBlanks(int line) const

@@ -95,8 +95,8 @@ void TCustomRizoEditSource::ProcessUndo(const TRizoUndoRecord& record)
         PlaceCaret(record.Caret);
 
     switch (record.Operation) {
-    case oprInsert: DeleteAt(data.Place, data.Count); break;
-    case oprDelete: InsertAt(data.Place, data.Text, data.Tokens); break;
+    case oprInsert: DeleteAt(data.Place, data.Count, data.Filler); break;
+    case oprDelete: InsertAt(data.Place, data.Text, data.Tokens, data.Filler); break;
     case oprJoin: data.Place.Y < 0 ? AppendLine() : BreakAt(data.Place); break;
     case oprBreak: data.Place.Y < 0 ? DropOnlyLine() : JoinAt(data.Place.Y); break;
     case oprUpdateData: StringDataChanged(data.Place, data.Tokens); break;

@@ -15,6 +15,8 @@ struct TStoreStringRec
     int Count = 0;       // of the characters inserted
     AnsiString Text;     // that was deleted
     TTokenString Tokens; // that were deleted or overwritten
+    // Blanks at the end of a line, where the caret could stand before they came and after they went; no mark moves.
+    bool Filler = false;
 };
 
 struct TRizoUndoRecord

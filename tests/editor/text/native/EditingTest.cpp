@@ -260,6 +260,29 @@ TEST_CASE("bookmarks and line styles stay with their text")
     }
 }
 
+// Such blanks take or give back no column that a mark could stand on.
+TEST_CASE("blanks that fill a line up to the caret or go from its end move no bookmark, nor do their undos")
+{
+    const struct
+    {
+        const char* Text;
+        int Further;
+        TEdit Edit;
+    } cases[] = {{"abc|", 4, kType}, {"abc  |\nd", 0, kDown}};
+    for (const auto& test : cases) {
+        CAPTURE(&test - cases);
+        TDocument document{test.Text};
+        document.SetBookMark(1, {6, 0});
+        document.Navigate(test.Further, 0);
+        test.Edit(document);
+        TPoint mark;
+        CHECK((document.FindBookMark(1, mark) && mark == TPoint{6, 0}));
+        while (document.UndoAvailable())
+            document.Undo();
+        CHECK((document.FindBookMark(1, mark) && mark == TPoint{6, 0}));
+    }
+}
+
 TEST_CASE("setting, toggling and going to marks")
 {
     TDocument document{"|a\nbc"};
