@@ -39,3 +39,30 @@ function(add_native_tests name)
         add_test_executable(${name} native ${ARGN})
     endif()
 endfunction()
+
+# The sources of other programs in tests/support/samples, each as a string of its very bytes in SourceSamples.h. Bytes
+# are written as escapes, so that no character set of the compiler changes them.
+file(GLOB samples CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/samples/*.txt)
+set(sample_list "")
+foreach(sample IN LISTS samples)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sample})
+    cmake_path(GET sample STEM LAST_ONLY name)
+    file(READ ${sample} bytes HEX)
+    string(REGEX REPLACE "(..)" "\\\\x\\1" bytes "${bytes}")
+    string(APPEND sample_list "    {\"${name}\", \"${bytes}\"},\n")
+endforeach()
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/include/SourceSamples.h CONTENT [[
+// Made by the build from tests/support/samples.
+#pragma once
+
+#include <string_view>
+
+struct TSourceSample
+{
+    std::string_view Name;
+    std::string_view Text;
+};
+
+inline constexpr TSourceSample kSourceSamples[] = {
+@sample_list@};
+]] @ONLY)

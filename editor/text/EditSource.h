@@ -149,7 +149,8 @@ public:
     void DeleteLeft();
     void AutoIndentLine(bool doIndent, int count);
     int GetPrevIndent() const;
-    // When editing, the removal can be undone.
+    // After an edit, marks among the blanks move to the end of the text; when the caret merely leaves the line, no mark
+    // moves.
     void RemoveTrailSpaces(bool editing);
     // Appends empty lines until the caret's exists.
     void CheckLastLine();
@@ -240,16 +241,17 @@ private:
 
     // The edits beneath the primitives, each recorded and each the opposite of another. The X of a place is an index
     // into the stored text.
-    void InsertAt(TPoint place, std::string_view text, std::span<const TTokenWord> tokens);
-    void DeleteAt(TPoint place, int count);
+    void InsertAt(TPoint place, std::string_view text, std::span<const TTokenWord> tokens, bool filler = false);
+    void DeleteAt(TPoint place, int count, bool filler = false);
     void BreakAt(TPoint place);
     void JoinAt(int line);
+    void AppendLine();
+    void DropOnlyLine();
     void StringDataChanged(TPoint place, std::span<const TTokenWord> tokens);
 
     void TextEdited(TRizoOperation operation, TStoreStringRec data, const TTextShift& shift);
     void Splice(TPoint place, int count, std::string_view text, std::span<const TTokenWord> tokens = {});
     void PadLine(TPoint place);
-    void SetTrailingBlanks(int line, std::string_view blanks);
     std::string_view GetTrailingBlanks(int line) const;
     void Unindent();
 

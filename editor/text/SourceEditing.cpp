@@ -138,18 +138,14 @@ void TCustomRizoEditSource::AutoIndentLine(bool doIndent, int count)
     JumpToChar(count);
 }
 
+// Recorded like any edit, also when the caret merely leaves the line: an undo has to give the blanks back.
 void TCustomRizoEditSource::RemoveTrailSpaces(bool editing)
 {
     const int blanks = Length(GetTrailingBlanks(caret_.Y));
     if (blanks == 0 || HasOption(srLeaveTrailSpaces) || GetReadOnly())
         return;
     const SourceUpdate update{*this, oprDelete};
-    if (editing) {
-        DeleteAt({Length(lines_.GetStr(caret_.Y)) - blanks, caret_.Y}, blanks);
-    } else {
-        SetTrailingBlanks(caret_.Y, {});
-        ParseEditedLine(caret_.Y);
-    }
+    DeleteAt({Length(lines_.GetStr(caret_.Y)) - blanks, caret_.Y}, blanks, !editing);
 }
 
 void TCustomRizoEditSource::CheckLastLine()
@@ -157,9 +153,8 @@ void TCustomRizoEditSource::CheckLastLine()
     if (!OutOfText() || GetReadOnly())
         return;
     const SourceUpdate update{*this, oprInsert};
-    const CounterGuard internal{internalEditCount_};
     while (OutOfText())
-        lines_.Add({});
+        AppendLine();
 }
 
 void TCustomRizoEditSource::UpdateString(int index)
@@ -189,19 +184,20 @@ void TCustomRizoEditSource::StringDataChanged(TPoint place, std::span<const TTok
     UpdateString(place.Y);
 }
 
-void TCustomRizoEditSource::InsertAt(TPoint place, std::string_view text, std::span<const TTokenWord> tokens)
+void TCustomRizoEditSource::InsertAt(TPoint place, std::string_view text, std::span<const TTokenWord> tokens,
+                                     bool filler)
 {
     if (text.empty())
         return;
+    PadLine(place);
     const TPoint point{ColumnOf(place.X, place.Y), place.Y};
     BeforeTextChanged(point, oprInsert);
-    PadLine(place);
     Splice(place, 0, text, tokens);
-    const int width = ColumnOf(place.X + Length(text), place.Y) - point.X;
-    TextEdited(oprInsert, {place, Length(text)}, {point.X, point.Y, width, 0});
+    const int width = filler ? 0 : ColumnOf(place.X + Length(text), place.Y) - point.X;
+    TextEdited(oprInsert, {place, Length(text), {}, {}, filler}, {point.X, point.Y, width, 0});
 }
 
-void TCustomRizoEditSource::DeleteAt(TPoint place, int count)
+void TCustomRizoEditSource::DeleteAt(TPoint place, int count, bool filler)
 {
     AnsiString text = Slice(lines_.GetStr(place.Y), place.X, count);
     if (text.empty())
@@ -209,10 +205,10 @@ void TCustomRizoEditSource::DeleteAt(TPoint place, int count)
     count = Length(text);
     TTokenString tokens = Slice(lines_.GetStrData(place.Y), place.X, count);
     const TPoint point{ColumnOf(place.X, place.Y), place.Y};
-    const int width = ColumnOf(place.X + count, place.Y) - point.X;
+    const int width = filler ? 0 : ColumnOf(place.X + count, place.Y) - point.X;
     BeforeTextChanged(point, oprDelete);
     Splice(place, count, {});
-    TextEdited(oprDelete, {place, 0, std::move(text), std::move(tokens)}, {point.X, point.Y, -width, 0});
+    TextEdited(oprDelete, {place, 0, std::move(text), std::move(tokens), filler}, {point.X, point.Y, -width, 0});
 }
 
 void TCustomRizoEditSource::BreakAt(TPoint place)
@@ -250,6 +246,30 @@ void TCustomRizoEditSource::JoinAt(int line)
     TextEdited(oprJoin, {place}, {point.X, point.Y, point.X, -1});
 }
 
+// A new last line, as a break at the end of the one before, so that an undo joins it away. A store without lines gets
+// its first, which a break at line -1 stands for.
+void TCustomRizoEditSource::AppendLine()
+{
+    const int last = lines_.GetCount() - 1;
+    const TPoint place{last < 0 ? 0 : Length(lines_.GetStr(last)), last};
+    {
+        const CounterGuard internal{internalEditCount_};
+        lines_.Add({});
+    }
+    // Nothing stood below the last line, so no mark moves.
+    TextEdited(oprBreak, {place}, {0, last + 1, 0, 0});
+}
+
+// The inverse of AppendLine into an empty store.
+void TCustomRizoEditSource::DropOnlyLine()
+{
+    {
+        const CounterGuard internal{internalEditCount_};
+        lines_.Delete(0);
+    }
+    TextEdited(oprJoin, {{0, -1}}, {0, 0, 0, 0});
+}
+
 void TCustomRizoEditSource::TextEdited(TRizoOperation operation, TStoreStringRec data, const TTextShift& shift)
 {
     Modified = true;
@@ -277,24 +297,15 @@ void TCustomRizoEditSource::Splice(TPoint place, int count, std::string_view tex
     lines_.Put(place.Y, changed);
 }
 
+// The blanks are an edit of their own, which an undo takes away as well.
 void TCustomRizoEditSource::PadLine(TPoint place)
 {
     if (const int length = Length(lines_.GetStr(place.Y)); length < place.X)
-        Splice({length, place.Y}, 0, Blanks(place.X - length));
+        InsertAt({length, place.Y}, Blanks(place.X - length), {}, true);
 }
 
 std::string_view TCustomRizoEditSource::GetTrailingBlanks(int line) const
 {
     const std::string_view text = lines_.GetStr(line);
     return text.substr(Rizoutils::TrimRightEx(text).size());
-}
-
-// Tabs count among the trailing blanks, and what the two have in common keeps its token words.
-void TCustomRizoEditSource::SetTrailingBlanks(int line, std::string_view blanks)
-{
-    const std::string_view present = GetTrailingBlanks(line);
-    const auto kept = static_cast<int>(std::ranges::mismatch(present, blanks).in1 - present.begin());
-    if (kept < Length(present) || kept < Length(blanks))
-        Splice({Length(lines_.GetStr(line)) - Length(present) + kept, line}, Length(present) - kept,
-               blanks.substr(kept));
 }

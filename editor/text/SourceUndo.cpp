@@ -46,7 +46,6 @@ void TCustomRizoEditSource::AddUndoRecordEx(TRizoOperation operation, TStoreStri
         ClearUndo();
     else if (!IsUndoing())
         redoList_.Clear();
-    data.TrailingBlanks = GetTrailingBlanks(data.Place.Y);
     AddUndoRecord(operation, std::move(data));
 }
 
@@ -94,14 +93,12 @@ void TCustomRizoEditSource::ProcessUndo(const TRizoUndoRecord& record)
     const TStoreStringRec& data = record.Data;
     if (record.Operation == oprNavigate || ChangesText(record.Operation))
         PlaceCaret(record.Caret);
-    if (ChangesText(record.Operation))
-        SetTrailingBlanks(data.Place.Y, data.TrailingBlanks);
 
     switch (record.Operation) {
-    case oprInsert: DeleteAt(data.Place, data.Count); break;
-    case oprDelete: InsertAt(data.Place, data.Text, data.Tokens); break;
-    case oprJoin: BreakAt(data.Place); break;
-    case oprBreak: JoinAt(data.Place.Y); break;
+    case oprInsert: DeleteAt(data.Place, data.Count, data.Filler); break;
+    case oprDelete: InsertAt(data.Place, data.Text, data.Tokens, data.Filler); break;
+    case oprJoin: data.Place.Y < 0 ? AppendLine() : BreakAt(data.Place); break;
+    case oprBreak: data.Place.Y < 0 ? DropOnlyLine() : JoinAt(data.Place.Y); break;
     case oprUpdateData: StringDataChanged(data.Place, data.Tokens); break;
     default: break;
     }

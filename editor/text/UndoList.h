@@ -11,12 +11,12 @@
 // What it takes to reverse one edit.
 struct TStoreStringRec
 {
-    TPoint Place;        // X is an index into the stored text
+    TPoint Place;        // X is an index into the stored text; line -1 is before the first line of an empty store
     int Count = 0;       // of the characters inserted
     AnsiString Text;     // that was deleted
     TTokenString Tokens; // that were deleted or overwritten
-    // What the line ended in after the edit. Such blanks come and go unrecorded, yet Place may lie among them.
-    AnsiString TrailingBlanks;
+    // Blanks at the end of a line, where the caret could stand before they came and after they went; no mark moves.
+    bool Filler = false;
 };
 
 struct TRizoUndoRecord

@@ -2,6 +2,7 @@
 // Nothing may crash or hang, caret and selection must stay valid, and the history must lead back to the first text.
 //
 // TRAVOSCOPE_SEEDS="first count" runs other seeds; a failure names its seed and the last steps.
+#include "SourceSamples.h"
 #include "editor/base/StringUtils.h"
 #include "editor/syntax/ZidezaParser.h"
 #include "tests/editor/control/EditFixture.h"
@@ -43,7 +44,7 @@ public:
         AnsiString text;
         for (int count = Below(30); count > 0; --count)
             text.append(Any(kLines)).append("\n");
-        SetText(text);
+        SetText(OneIn(3) ? Any(kSourceSamples).Text : text);
         editors_[1]->SetEditSource(&Source);
         for (TRizoEdit* edit : editors_)
             SetUp(*edit);
@@ -67,7 +68,7 @@ public:
 
     void Run()
     {
-        const AnsiString first = SignificantText();
+        const AnsiString first = StoredText();
         for (int step = 0; step < kSteps; ++step) {
             const bool readOnly = Source.GetReadOnly();
             const AnsiString before = GetText();
@@ -76,10 +77,18 @@ public:
                 return;
         }
         Source.SetReadOnly(false);
+        while (Source.RedoAvailable())
+            Source.Redo();
+        const AnsiString last = StoredText();
         while (Source.UndoAvailable())
             Source.Undo();
         log_.emplace_back("undo all");
-        if (Holds(SignificantText() == first, "the first text is back"))
+        if (!Holds(StoredText() == first, "the first text is back") || !IsSound())
+            return;
+        while (Source.RedoAvailable())
+            Source.Redo();
+        log_.emplace_back("redo all");
+        if (Holds(StoredText() == last, "the last text is back"))
             IsSound();
     }
 
@@ -117,6 +126,7 @@ private:
         edit.SetHideScrollBars(OneIn(2));
         edit.LineNumbers.SetVisible(OneIn(2));
         edit.SetKeyMapping(static_cast<TRizoKeyMapping>(Below(kmOther)));
+        edit.SetOverwrite(OneIn(3));
         ChooseView(edit);
         if (!painting_)
             edit.WindowProc = [&edit](TMessage& message) {
@@ -239,14 +249,8 @@ private:
         Pump();
     }
 
-    // Without the blanks at the ends of lines and the empty lines at the end, which the source drops and adds freely.
-    AnsiString SignificantText()
-    {
-        AnsiString text;
-        for (int line = 0; line < Edit.LineCount(); ++line)
-            text += Rizoutils::TrimRightEx(Edit.GetLines().GetStr(line)) + "\n";
-        return AnsiString{TrimRight(text)};
-    }
+    // Every line as it is stored, with its blanks at the end, and no line more or less.
+    AnsiString StoredText() { return Edit.GetLines().GetText(); }
 
     int CountLetters()
     {

@@ -101,25 +101,24 @@ void TTypist::Type(std::string_view keys)
 
 void TTypist::Check(std::span<const TTypingCase> cases)
 {
-    // Trailing blanks come and go without a record.
-    const auto trimmedText = [&] {
-        AnsiString text;
-        for (int line = 0; line < Edit.LineCount(); ++line)
-            text.append(TrimRight(Edit.GetLines().GetStr(line))).append("\n");
-        return AnsiString{TrimRight(text)};
-    };
     for (const TTypingCase& row : cases) {
         INFO(AnsiString{row.Before} << " + " << AnsiString{row.Keys});
         Edit.SetOverwrite(false);
         Edit.SetSourceOptions(Toggled(kDefaultSourceOptions, row.SourceOptions));
         Edit.SetOptions(Toggled(kDefaultEditOptions, row.Options));
         SetScene(row.Before);
-        const AnsiString before = trimmedText();
+        const AnsiString before = Edit.GetLines().GetText();
 
         Type(row.Keys);
         CHECK(GetScene() == AnsiString{row.After});
+        while (Edit.GetCanRedo())
+            Edit.Redo();
+        const AnsiString after = Edit.GetLines().GetText();
         while (Edit.GetCanUndo())
             Edit.Undo();
-        CHECK(trimmedText() == before);
+        CHECK(Edit.GetLines().GetText() == before);
+        while (Edit.GetCanRedo())
+            Edit.Redo();
+        CHECK(Edit.GetLines().GetText() == after);
     }
 }

@@ -27,6 +27,6 @@ struct TTypist : TEditFixture
     AnsiString GetScene();
     static void Type(std::string_view keys);
 
-    // Also checks that undoing all brings back the text.
+    // Also checks that undoing all brings back the text exactly, and redoing all the typed one.
     void Check(std::span<const TTypingCase> cases);
 };

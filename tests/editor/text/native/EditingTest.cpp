@@ -139,6 +139,40 @@ TEST_CASE("an undo step is one update, a run of like updates, or a locked run")
     CHECK_FALSE(document.RedoAvailable());
 }
 
+// Blanks that fill the line up to the caret, or go when it leaves, and lines added below the last are edits as well.
+TEST_CASE("undoing all gives back the text byte for byte, and redoing all the edited one")
+{
+    constexpr TEdit kIndent = [](TDocument& d) { d.AutoIndentLine(true, 6); };
+    constexpr TCase kEdits[] = {
+        {kPlain, "abc|", 3, kType, "abc   x|"},
+        {kTabs, "\t|", 3, kType, "\t   x|"},
+        {kPlain, "a|\nb", 2, kJoin, "a  |b"},
+        {kPlain, "a|", 2, kIndent, "a     |   "},
+        {kPlain, "ab  |\ncdefg", 0, kDown, "ab\ncdef|g"},
+        {With(srBeyondEof), "a\n\n|", 0, kType, "a\n\nx|"},
+        {kPlain, "|", 0, kType, "x|"},
+        {kPlain, "|", 0, kBreak, "|\n"},
+    };
+    for (const TCase& test : kEdits) {
+        for (const TRizoSourceOptions history : {TRizoSourceOptions{}, TRizoSourceOptions{srUndoOnlyChanges}}) {
+            CAPTURE(&test - kEdits);
+            CAPTURE(history.ToBits());
+            TDocument document{test.Before, test.Options | history};
+            const AnsiString before = document.GetStrings().GetText();
+            document.Navigate(test.Further, 0);
+            test.Edit(document);
+            const AnsiString after = document.GetStrings().GetText();
+            CHECK(document.Show() == test.After);
+            while (document.UndoAvailable())
+                document.Undo();
+            CHECK(document.GetStrings().GetText() == before);
+            while (document.RedoAvailable())
+                document.Redo();
+            CHECK(document.GetStrings().GetText() == after);
+        }
+    }
+}
+
 TEST_CASE("with srUndoOnlyChanges undo passes over caret moves")
 {
     TDocument document{"a|b\ncd", With(srUndoOnlyChanges)};
@@ -223,6 +257,29 @@ TEST_CASE("bookmarks and line styles stay with their text")
             CHECK(mark == test.Marks[number]);
         }
         CHECK(document.GetLineStyle(test.StyledLine) == 7);
+    }
+}
+
+// Such blanks take or give back no column that a mark could stand on.
+TEST_CASE("blanks that fill a line up to the caret or go from its end move no bookmark, nor do their undos")
+{
+    const struct
+    {
+        const char* Text;
+        int Further;
+        TEdit Edit;
+    } cases[] = {{"abc|", 4, kType}, {"abc  |\nd", 0, kDown}};
+    for (const auto& test : cases) {
+        CAPTURE(&test - cases);
+        TDocument document{test.Text};
+        document.SetBookMark(1, {6, 0});
+        document.Navigate(test.Further, 0);
+        test.Edit(document);
+        TPoint mark;
+        CHECK((document.FindBookMark(1, mark) && mark == TPoint{6, 0}));
+        while (document.UndoAvailable())
+            document.Undo();
+        CHECK((document.FindBookMark(1, mark) && mark == TPoint{6, 0}));
     }
 }
 

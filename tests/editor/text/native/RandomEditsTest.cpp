@@ -1,3 +1,4 @@
+#include "SourceSamples.h"
 #include "editor/base/Numbers.h"
 #include "editor/base/StringUtils.h"
 #include "editor/syntax/ZidezaParser.h"
@@ -11,6 +12,12 @@
 namespace {
 
 constexpr std::string_view kFirstText = "|int a; /* b \n\tc */ \"d\"\t\n\n  // www.e.f\n#if\tg  \n    return 1;";
+// What decides where blanks and tabs go, and what the history keeps of them; every combination of these starts a run.
+constexpr TRizoSourceOption kBlankOptions[] = {srAutoIndent,   srBackUnindents, srUseTab,           srCursorThroughTabs,
+                                               srAlwaysOnTabs, srOptimalFill,   srSmartTab,         srBeyondEol,
+                                               srBeyondEof,    srGroupUndo,     srLeaveTrailSpaces, srUndoOnlyChanges};
+constexpr int kCombinations = 1 << std::size(kBlankOptions);
+
 constexpr std::string_view kPieces[] = {"/*", "*/", "//", "\"", " ", "   ", "\t", "a\tb ", "int", "#", "x@y.z", "1.5"};
 
 class TRandomEditor
@@ -27,6 +34,15 @@ public:
     TRizoSourceOptions Options()
     {
         return TRizoSourceOptions::FromBits(Below(1 << srAutoCorrect)) | TRizoSourceOptions{srAllowUndo};
+    }
+
+    // The others at random.
+    TRizoSourceOptions Options(int combination)
+    {
+        TRizoSourceOptions options = Options();
+        for (std::size_t bit = 0; bit < std::size(kBlankOptions); ++bit)
+            options.Set(kBlankOptions[bit], (combination >> bit & 1) != 0);
+        return options;
     }
 
     void Edit(TDocument& document)
@@ -85,21 +101,20 @@ private:
     std::mt19937 random_;
 };
 
-// Without the blanks at the end of each line and the empty lines at the end of the text; each character is
-// followed by the digit of its token word, or "-" for none.
+// The text as it is stored, each character followed by the digit of its token word, or "-" for none.
 AnsiString Essence(const TDocument& document)
 {
     const TRizoStrings& lines = document.GetStrings();
     AnsiString text;
     for (int i = 0; i < lines.GetCount(); ++i) {
-        const AnsiString line = Rizoutils::TrimRightEx(lines.GetStr(i));
+        const AnsiString& line = lines.GetStr(i);
         for (int pos = 1; pos <= Length(line); ++pos) {
             const TTokenWord token = lines.GetData(i, pos);
             text.append({line[pos - 1], token == kNoToken ? '-' : static_cast<char>('0' + token)});
         }
         text += '\n';
     }
-    return Rizoutils::TrimRightEx(text);
+    return text;
 }
 
 // The token word of each character; no token string at all is as good as one of kNoToken.
@@ -111,29 +126,48 @@ TTokenString TokensOf(const TRizoStrings& lines, int index)
     return tokens;
 }
 
+// Undoing all gives the first text back exactly, and redoing all the last, twice over.
+void EditAndReplay(TRandomEditor& editor, TDocument& document)
+{
+    const AnsiString first = Essence(document);
+    for (int step = 0; step < 40; ++step)
+        editor.Edit(document);
+    document.InsertString("!"); // leaves nothing to redo
+    const AnsiString last = Essence(document);
+    const TPoint lastCaret = document.GetCurrentPosition();
+
+    for (int round = 0; round < 2; ++round) {
+        while (document.UndoAvailable())
+            document.Undo();
+        REQUIRE(Essence(document) == first);
+        while (document.RedoAvailable())
+            document.Redo();
+        REQUIRE(Essence(document) == last);
+        REQUIRE(document.GetCurrentPosition() == lastCaret);
+    }
+}
+
 } // namespace
 
 TEST_CASE("any run of edits, undone, gives the first text back, and redone the last")
 {
-    for (int seed = 0; seed < 1500; ++seed) {
+    for (int seed = 0; seed < kCombinations; ++seed) {
         CAPTURE(seed);
         TRandomEditor editor{seed};
-        TDocument document{AnsiString{kFirstText}, editor.Options()};
-        const AnsiString first = Essence(document);
-        for (int step = 0; step < 40; ++step)
-            editor.Edit(document);
-        document.InsertString("!"); // leaves nothing to redo
-        const AnsiString last = Essence(document);
-        const TPoint lastCaret = document.GetCurrentPosition();
+        TDocument document{AnsiString{kFirstText}, editor.Options(seed)};
+        EditAndReplay(editor, document);
+    }
+}
 
-        for (int round = 0; round < 2; ++round) {
-            while (document.UndoAvailable())
-                document.Undo();
-            REQUIRE(Essence(document) == first);
-            while (document.RedoAvailable())
-                document.Redo();
-            REQUIRE(Essence(document) == last);
-            REQUIRE(document.GetCurrentPosition() == lastCaret);
+TEST_CASE("the same holds on the sources of other programs")
+{
+    for (const TSourceSample& sample : kSourceSamples) {
+        for (int seed = 0; seed < 200; ++seed) {
+            CAPTURE(sample.Name);
+            CAPTURE(seed);
+            TRandomEditor editor{seed};
+            TDocument document{"|" + AnsiString{sample.Text}, editor.Options(editor.Below(kCombinations))};
+            EditAndReplay(editor, document);
         }
     }
 }
