@@ -1,6 +1,7 @@
 #include "editor/base/RegExpr.h"
 
 #include "tests/support/Damage.h"
+#include "tests/support/FileContents.h"
 #include "toolkit/core/Exception.h"
 
 #include <doctest/doctest.h>
@@ -40,6 +41,7 @@ constexpr TMatchCase kMatches[] = {
     {"[\\]\\-\\n]+", "]-\\nx", 4},
     {"[#1-#255]*", "я ы", 3},
     {"[^\\*]*", "ab*", 2},
+    {"[[-{]+", "aZ_", 3},
     {"\\*[^/]", "*", 1},
     {"a..", "a", kNoMatch},
     {"я", "Я", kNoMatch},
@@ -54,6 +56,21 @@ int MatchLength(TRizoRegExpr& expression, std::string_view text)
     const std::vector<char> block(text.begin(), text.end());
     int length = 0;
     return expression.StringMatch({block.data(), block.size()}, true, length) ? length : kNoMatch;
+}
+
+// The fields of one row of the table that a second engine wrote, with its %HH escapes undone.
+std::vector<AnsiString> TableFields(std::string_view row)
+{
+    std::vector<AnsiString> fields{{}};
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (row[i] == '\t')
+            fields.emplace_back();
+        else if (row[i] == '%')
+            fields.back() += static_cast<char>(TryStrToInt(row.substr(std::exchange(i, i + 2) + 1, 2), 16).value_or(0));
+        else
+            fields.back() += row[i];
+    }
+    return fields;
 }
 
 AnsiString Found(std::string_view mask, std::string_view text, int pos, bool forward)
@@ -96,9 +113,34 @@ TEST_CASE("a search goes either way and finds the ends of a line")
     CHECK(Found("^b", "b1 b2", 99, false) == "at 1+1");
     CHECK(Found("^b", "b1 b2", 2, true) == "none 0+0");
     CHECK(Found("$", "abc", 1, true) == "at 4+0");
-    CHECK(Found("$", "abc", 2, false) == "none 0+0");
+    CHECK(Found("$", "abc", 3, false) == "none 0+0");
+    CHECK(Found("$", "abc", 4, false) == "at 4+0");
+    CHECK(Found("z*", "ab", 3, true) == "at 3+0");
+    CHECK(Found("^", "ab", 0, false) == "none 0+0");
+    CHECK(Found("b", "ab", 5, true) == "none 0+0");
     CHECK(Found("^$", "", 1, true) == "at 1+0");
-    CHECK(Found("a*", "", 1, true) == "none 0+0");
+    CHECK(Found("a*", "", 1, true) == "at 1+0");
+}
+
+// make_regexpr_table.py beside this file says which constructs the table leaves out, and why.
+TEST_CASE("a forward search finds what a second engine finds first")
+{
+    const AnsiString table = LoadFile(REGEXPR_TABLE);
+    int rows = 0;
+    for (const std::string_view row : SplitLines(table)) {
+        if (row.starts_with("#"))
+            continue;
+        const std::vector<AnsiString> field = TableFields(row);
+        REQUIRE(field.size() == 5);
+        int pos = 1;
+        int length = -1;
+        const bool found = TRizoRegExpr{field[1], field[0] == "c"}.FindString(field[2], pos, true, length);
+        const AnsiString expected = field[3] == "0" ? "none" : Format("%s+%s", field[3], field[4]);
+        CHECK_MESSAGE((found ? Format("%d+%d", pos, length) : "none") == expected,
+                      Format("%s on \"%s\", %s", field[1], field[2], field[0]));
+        ++rows;
+    }
+    CHECK(rows > 1000);
 }
 
 TEST_CASE("nested repetitions and long texts take neither for ever nor the stack")
