@@ -122,8 +122,20 @@ TEST_CASE("a search goes either way and finds the ends of a line")
     CHECK(Found("a*", "", 1, true) == "at 1+0");
 }
 
+// What our engine makes of one row: "f" and "b" search forward from the start and backward from the end, "a" matches
+// at the start alone, where a match that consumes nothing counts as one character.
+AnsiString TableResult(std::string_view search, std::string_view mask, std::string_view text)
+{
+    TRizoRegExpr expression{mask, search[1] == 'c'};
+    int pos = search[0] == 'b' ? Length(text) + 1 : 1;
+    int length = -1;
+    const bool found = search[0] == 'a' ? expression.StringMatch(text, true, length)
+                                        : expression.FindString(text, pos, search[0] == 'f', length);
+    return found ? Format("%d+%d", pos, length) : "none";
+}
+
 // make_regexpr_table.py beside this file says which constructs the table leaves out, and why.
-TEST_CASE("a forward search finds what a second engine finds first")
+TEST_CASE("a search finds what a second engine finds")
 {
     const AnsiString table = LoadFile(REGEXPR_TABLE);
     int rows = 0;
@@ -131,12 +143,11 @@ TEST_CASE("a forward search finds what a second engine finds first")
         if (row.starts_with("#"))
             continue;
         const std::vector<AnsiString> field = TableFields(row);
-        REQUIRE(field.size() == 5);
-        int pos = 1;
-        int length = -1;
-        const bool found = TRizoRegExpr{field[1], field[0] == "c"}.FindString(field[2], pos, true, length);
-        const AnsiString expected = field[3] == "0" ? "none" : Format("%s+%s", field[3], field[4]);
-        CHECK_MESSAGE((found ? Format("%d+%d", pos, length) : "none") == expected,
+        REQUIRE((field.size() == 5 && field[0].size() == 2));
+        const int length = StrToInt(field[4]);
+        const AnsiString expected =
+            field[3] == "0" ? "none" : Format("%s+%d", field[3], field[0][0] == 'a' ? std::max(length, 1) : length);
+        CHECK_MESSAGE(TableResult(field[0], field[1], field[2]) == expected,
                       Format("%s on \"%s\", %s", field[1], field[2], field[0]));
         ++rows;
     }

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Writes RegExprTable.txt: masks of our dialect, subjects, and the first match that Python's re finds for each.
+"""Writes RegExprTable.txt: masks of our dialect, subjects, and the match that Python's re finds for each.
 
 Each mask is drawn as a tree and written twice, once in our dialect and once for re, so that both mean the same by
-construction. The engine's test searches every subject forward from its first character and compares exactly.
+construction. A row asks for one of three searches, which the engine's test runs and compares exactly: "f" the first
+match from the subject's start, "b" the last that starts anywhere up to the place after its end, and "a" the match at
+the start alone, as the lexer asks for it.
 
 What the two dialects mean differently, and is left out of the table:
 - "!" (negation) has no counterpart in re, and neither has our postfix "|" any but "?" (which is what it is here).
@@ -249,8 +251,14 @@ def characters_of(items):
     return chars
 
 
-def first_match(pattern, flags, subject):
-    found = re.compile(pattern.encode("latin-1"), flags).search(subject)
+def find(pattern, flags, subject, mode):
+    compiled = re.compile(pattern.encode("latin-1"), flags)
+    if mode == "f":
+        found = compiled.search(subject)
+    elif mode == "a":
+        found = compiled.match(subject)
+    else:
+        found = next(filter(None, (compiled.match(subject, start) for start in range(len(subject), -1, -1))), None)
     return None if found is None else (found.start(), found.end() - found.start())
 
 
@@ -271,15 +279,16 @@ def main():
         at_end = "".join(item.python(True) for item in items)
         for _ in range(3):
             subject = draw_subject(rnd, items)
-            found = first_match(plain, flags, subject)
-            if found != first_match(at_end, flags, subject):
+            mode = rnd.choice("fba")
+            found = find(plain, flags, subject, mode)
+            if found != find(at_end, flags, subject, mode):
                 continue
             start, length = (found[0] + 1, found[1]) if found else (0, 0)
-            rows.append(f"{'c' if case_sensitive else 'i'}\t{encode(mask.encode('latin-1'))}\t"
+            rows.append(f"{mode}{'c' if case_sensitive else 'i'}\t{encode(mask.encode('latin-1'))}\t"
                         f"{encode(subject)}\t{start}\t{length}\n")
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "RegExprTable.txt")
     with open(path, "w", encoding="ascii", newline="\n") as table:
-        table.write("# case\tmask\tsubject\tstart from 1 (0: none)\tlength; %HH is the byte HH\n")
+        table.write("# search and case\tmask\tsubject\tstart from 1 (0: none)\tlength; %HH is the byte HH\n")
         table.writelines(rows[:ROWS])
 
 
