@@ -1,7 +1,6 @@
 #include "editor/base/RegExpr.h"
 
 #include "tests/support/Damage.h"
-#include "tests/support/FileContents.h"
 #include "toolkit/core/Exception.h"
 
 #include <doctest/doctest.h>
@@ -11,6 +10,12 @@
 namespace {
 
 constexpr int kNoMatch = -1;
+
+// Rows of masks, subjects and what a second engine found in them, which make_regexpr_table.py beside this file writes.
+// It says which constructs the table leaves out, and why.
+constexpr std::string_view kSecondEngineTable =
+#include "tests/editor/base/native/RegExprTable.inc"
+    ;
 
 struct TMatchCase
 {
@@ -134,12 +139,10 @@ AnsiString TableResult(std::string_view search, std::string_view mask, std::stri
     return found ? Format("%d+%d", pos, length) : "none";
 }
 
-// make_regexpr_table.py beside this file says which constructs the table leaves out, and why.
 TEST_CASE("a search finds what a second engine finds")
 {
-    const AnsiString table = LoadFile(REGEXPR_TABLE);
     int rows = 0;
-    for (const std::string_view row : SplitLines(table)) {
+    for (const std::string_view row : SplitLines(kSecondEngineTable)) {
         if (row.starts_with("#"))
             continue;
         const std::vector<AnsiString> field = TableFields(row);

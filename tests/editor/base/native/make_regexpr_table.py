@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes RegExprTable.txt: masks of our dialect, subjects, and the match that Python's re finds for each.
+"""Writes RegExprTable.inc: masks of our dialect, subjects, and the match that Python's re finds for each.
 
 Each mask is drawn as a tree and written twice, once in our dialect and once for re, so that both mean the same by
 construction. A row asks for one of three searches, which the engine's test runs and compares exactly: "f" the first
@@ -263,8 +263,9 @@ def find(pattern, flags, subject, mode):
 
 
 def encode(data):
-    # The table stays ASCII: a tab, a blank, a percent sign and every byte beyond ASCII are written as %HH.
-    return "".join(chr(c) if 0x21 <= c <= 0x7E and c != 0x25 else f"%{c:02X}" for c in data)
+    # The table stays ASCII: a tab, a blank, a percent sign, a double quote (so that no row ends the literal) and every
+    # byte beyond ASCII are written as %HH.
+    return "".join(chr(c) if 0x21 <= c <= 0x7E and c not in b'%"' else f"%{c:02X}" for c in data)
 
 
 def main():
@@ -286,10 +287,13 @@ def main():
             start, length = (found[0] + 1, found[1]) if found else (0, 0)
             rows.append(f"{mode}{'c' if case_sensitive else 'i'}\t{encode(mask.encode('latin-1'))}\t"
                         f"{encode(subject)}\t{start}\t{length}\n")
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "RegExprTable.txt")
+    # A raw string literal that the test includes, so that it needs no path at run time.
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "RegExprTable.inc")
     with open(path, "w", encoding="ascii", newline="\n") as table:
+        table.write("// Written by make_regexpr_table.py.\nR\"table(")
         table.write("# search and case\tmask\tsubject\tstart from 1 (0: none)\tlength; %HH is the byte HH\n")
         table.writelines(rows[:ROWS])
+        table.write(")table\"\n")
 
 
 if __name__ == "__main__":
