@@ -67,7 +67,7 @@ bool TRizoRegExpr::FindRegExpr(bool forward, int& matchLen, int& pos)
 {
     const int end = Length(text_) + 1;
     for (pos = forward ? std::max(pos, 1) : std::min(pos, end); pos >= 1 && pos <= end; pos += forward ? 1 : -1) {
-        if (const auto found = DoFind(pos - 1)) {
+        if (const auto found = pos == end ? DoFindAfterText() : DoFind(pos - 1)) {
             matchLen = static_cast<int>(*found) + 1 - pos;
             return true;
         }
@@ -86,6 +86,19 @@ std::optional<std::size_t> TRizoRegExpr::DoFind(std::size_t start)
             return std::nullopt;
     }
     return std::min(cursor.Pos, text_.size());
+}
+
+// Where an attempt starts after the last character, the end reads as no character, so that "." finds nothing there.
+// What fails then may succeed for an attempt that reaches the end with a character still to read, so the visit marks
+// of this one are kept apart.
+std::optional<std::size_t> TRizoRegExpr::DoFindAfterText()
+{
+    visited_.clear();
+    endIsCharacter_ = false;
+    const auto found = DoFind(text_.size());
+    visited_.clear();
+    endIsCharacter_ = true;
+    return found;
 }
 
 // Follows one way through the mask, and leaves the others that it passes on the stack.
@@ -185,7 +198,7 @@ TRizoRegExpr::TStep TRizoRegExpr::EndRound(TCursor& cursor)
 bool TRizoRegExpr::Consume(TCursor& cursor) const
 {
     cursor.MustConsume = false;
-    return cursor.Pos++ <= text_.size();
+    return cursor.Pos++ < text_.size() + (endIsCharacter_ ? 1 : 0);
 }
 
 bool TRizoRegExpr::FirstVisit(const TCursor& cursor)

@@ -63,6 +63,7 @@ private:
     void StartMatching(std::string_view text, bool atLineStart);
     bool FindRegExpr(bool forward, int& matchLen, int& pos);
     std::optional<std::size_t> DoFind(std::size_t start);
+    std::optional<std::size_t> DoFindAfterText();
     bool InternalFind(TCursor& cursor);
     void Push(const TCursor& cursor) { stack_.Add(cursor); }
     bool Pop(TCursor& cursor);
@@ -82,6 +83,7 @@ private:
     // The match in progress; the two lists keep their memory from one match to the next.
     std::string_view text_;
     bool atLineStart_ = false;
+    bool endIsCharacter_ = true;
     TRizoStackList stack_;
     std::vector<bool> visited_;
 };

@@ -132,6 +132,7 @@ TEST_CASE_FIXTURE(TSearchFixture, "replace-all ends, stays within its scope and 
          3},
         {"ab", {.TextToFind = "z*", .ReplaceWith = "-", .RegularExpr = true}, "-a-b-", 3},
         {"ab\ncd", {.TextToFind = "z*", .ReplaceWith = "-", .RegularExpr = true}, "-a-b-\n-c-d-", 6},
+        {"ab\n\nc", {.TextToFind = "[^a]", .ReplaceWith = "-", .RegularExpr = true}, "a-\n\n-", 2},
         {"\tab\tab", {"ab", "c"}, "\tc\tc", 2},
         {"\ta\tb", {" ", "_"}, "_a_b", 2},
         {"a a a\na a", {"a", "bb"}, "a bb bb\nbb a", 3, {{2, 0, 1, 1}, slStream}, "bb bb\r\nbb"},

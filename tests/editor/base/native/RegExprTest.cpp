@@ -121,6 +121,9 @@ TEST_CASE("a search goes either way and finds the ends of a line")
     CHECK(Found("$", "abc", 3, false) == "none 0+0");
     CHECK(Found("$", "abc", 4, false) == "at 4+0");
     CHECK(Found("z*", "ab", 3, true) == "at 3+0");
+    CHECK(Found(".", "ab", 3, true) == "none 0+0");
+    CHECK(Found("a[^b]", "xa", 1, true) == "at 2+1");
+    CHECK(Found("!b", "bb", 3, false) == "none 0+0");
     CHECK(Found("^", "ab", 0, false) == "none 0+0");
     CHECK(Found("b", "ab", 5, true) == "none 0+0");
     CHECK(Found("^$", "", 1, true) == "at 1+0");
