@@ -7,7 +7,7 @@ match from the subject's start, "b" the last that starts anywhere up to the plac
 the start alone, as the lexer asks for it.
 
 What the two dialects mean differently, and is left out of the table:
-- "!" (negation) has no counterpart in re, and neither has our postfix "|" any but "?" (which is what it is here).
+- "!" (negation) has no counterpart in re. Our postfix "|" is re's "?", and re's alternation has none in ours.
 - Outside a set, a backslash before a letter or digit is that very character in ours and a class or a reference in
   re: only punctuation is escaped.
 - In a set, a hyphen after a range starts another range from the first character of the one before; a backslash
@@ -16,8 +16,9 @@ What the two dialects mean differently, and is left out of the table:
   characters between "Z" and "a". A range that has a lower-case letter at one end has one at the other.
 - "+" needs a round that consumes something, so "{a*}+" does not match where "a" is absent. The operand of "+" never
   matches the empty text.
-- The end of the text reads as a character of code 0, which "." and a negated set accept once. A row where that can
-  change the result (re with such a character allowed at the end finds another match) is dropped.
+- The end of the text reads as a character of code 0, which "." and a negated set accept once, in a match that starts
+  before the end. A row where that can change the result (re with such a character allowed at the end finds another
+  match) is dropped.
 - Subjects hold no code 0 and no line break: the engine sees one line at a time.
 
 Run it from anywhere; it overwrites the table beside it. The seed is fixed, so the table only changes with this file.
