@@ -32,13 +32,7 @@ bool TRizoRegExpr::StringMatch(std::string_view text, bool atLineStart, int& len
 
 bool TRizoRegExpr::Find(std::string_view text, bool forward, int& matchLen, int& pos)
 {
-    const int length = Length(text);
     matchLen = 0;
-    // No attempt starts at the end of the text, so the matches that lie there are found apart.
-    if (text.empty() ? EmptyLine() : mask_ == "$" && (forward || pos >= length)) {
-        pos = length + 1;
-        return true;
-    }
     StartMatching(text, true);
     return FindRegExpr(forward, matchLen, pos);
 }
@@ -67,13 +61,14 @@ void TRizoRegExpr::StartMatching(std::string_view text, bool atLineStart)
     visited_.clear();
 }
 
-// What failed from one start fails from every other, so the attempts share their visit marks.
+// What failed from one start fails from every other, so the attempts share their visit marks. The last attempt
+// starts after the last character, where only an empty match can lie: "$", or "z*" at the end of "ab".
 bool TRizoRegExpr::FindRegExpr(bool forward, int& matchLen, int& pos)
 {
-    const int length = Length(text_);
-    for (pos = std::max(std::min(pos, length), 1); pos >= 1 && pos <= length; pos += forward ? 1 : -1) {
-        if (const auto end = DoFind(pos - 1)) {
-            matchLen = static_cast<int>(*end) + 1 - pos;
+    const int end = Length(text_) + 1;
+    for (pos = forward ? std::max(pos, 1) : std::min(pos, end); pos >= 1 && pos <= end; pos += forward ? 1 : -1) {
+        if (const auto found = pos == end ? DoFindAfterText() : DoFind(pos - 1)) {
+            matchLen = static_cast<int>(*found) + 1 - pos;
             return true;
         }
     }
@@ -91,6 +86,19 @@ std::optional<std::size_t> TRizoRegExpr::DoFind(std::size_t start)
             return std::nullopt;
     }
     return std::min(cursor.Pos, text_.size());
+}
+
+// Where an attempt starts after the last character, the end reads as no character, so that "." finds nothing there.
+// What fails then may succeed for an attempt that reaches the end with a character still to read, so the visit marks
+// of this one are kept apart.
+std::optional<std::size_t> TRizoRegExpr::DoFindAfterText()
+{
+    visited_.clear();
+    endIsCharacter_ = false;
+    const auto found = DoFind(text_.size());
+    visited_.clear();
+    endIsCharacter_ = true;
+    return found;
 }
 
 // Follows one way through the mask, and leaves the others that it passes on the stack.
@@ -190,7 +198,7 @@ TRizoRegExpr::TStep TRizoRegExpr::EndRound(TCursor& cursor)
 bool TRizoRegExpr::Consume(TCursor& cursor) const
 {
     cursor.MustConsume = false;
-    return cursor.Pos++ <= text_.size();
+    return cursor.Pos++ < text_.size() + (endIsCharacter_ ? 1 : 0);
 }
 
 bool TRizoRegExpr::FirstVisit(const TCursor& cursor)

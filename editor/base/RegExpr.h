@@ -8,7 +8,9 @@
 // A mask compiles into a flat list of states, which the matcher walks with a stack of its own. It visits no
 // repetition twice at one place of the text, so the time of a match is bounded by mask size times text size.
 // The end of the text reads as one character of code 0 that adds nothing to a match: "\*[^/]" also accepts an
-// asterisk that ends its line. Without case sensitivity only the Latin letters are folded.
+// asterisk that ends its line. A round of a repetition counts only when it consumes something, so "{a*}+" needs an
+// "a". Without case sensitivity only the Latin letters are folded, and the ends of a range are folded before the
+// range is made: "[A-z]" is "[A-Z]".
 #pragma once
 
 #include "editor/base/RecordList.h"
@@ -32,7 +34,9 @@ public:
     // Matches at the start of the text. A match that consumes nothing has length 1, so that a lexer moves on.
     bool StringMatch(std::string_view text, bool atLineStart, int& len);
 
-    // Searches from the 1-based pos. On success pos is where the match starts; on failure pos and matchLen are 0.
+    // Finds the first match that starts at or after the 1-based pos, or backward the last that starts at or before it.
+    // A match may start one place after the last character, as an empty one. On success pos is where the match starts;
+    // on failure pos and matchLen are 0.
     bool Find(std::string_view text, bool forward, int& matchLen, int& pos);
     bool FindString(std::string_view text, int& pos, bool forward, int& matchLen);
 
@@ -59,6 +63,7 @@ private:
     void StartMatching(std::string_view text, bool atLineStart);
     bool FindRegExpr(bool forward, int& matchLen, int& pos);
     std::optional<std::size_t> DoFind(std::size_t start);
+    std::optional<std::size_t> DoFindAfterText();
     bool InternalFind(TCursor& cursor);
     void Push(const TCursor& cursor) { stack_.Add(cursor); }
     bool Pop(TCursor& cursor);
@@ -78,6 +83,7 @@ private:
     // The match in progress; the two lists keep their memory from one match to the next.
     std::string_view text_;
     bool atLineStart_ = false;
+    bool endIsCharacter_ = true;
     TRizoStackList stack_;
     std::vector<bool> visited_;
 };

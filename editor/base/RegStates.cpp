@@ -106,6 +106,12 @@ private:
         }
         if (set.CharSet.IsEmpty())
             Fail();
+        // The text is folded before it is compared, so a small letter that a range takes in stands for its capital:
+        // "[[-{]" accepts "a" and "A" as "[a-z]" does.
+        for (char c = 'a'; !caseSensitive_ && c <= 'z'; ++c) {
+            if (set.CharSet.Contains(c))
+                set.CharSet.Include(UpCase(c));
+        }
         return set;
     }
 

@@ -38,8 +38,8 @@ TModalResult AskToReplace()
                       {mbYes, mbNo, mbCancel, mbAll});
 }
 
-// Null when there is nothing to search in.
-std::unique_ptr<TSearchRun> StartRun(TCustomRizoEdit& edit, bool silent)
+// Null when there is nothing to search in. A search that goes on from the match shown passes over it.
+std::unique_ptr<TSearchRun> StartRun(TCustomRizoEdit& edit, bool silent, bool atCaret)
 {
     TRizoSearchSettings& settings = SearchSettings();
     if (settings.Scope == scSelectedText && !edit.HasSelection()) {
@@ -48,7 +48,8 @@ std::unique_ptr<TSearchRun> StartRun(TCustomRizoEdit& edit, bool silent)
         return nullptr;
     }
     const TSelection scope = settings.Scope == scSelectedText ? edit.GetSelection() : TSelection{};
-    return std::make_unique<TSearchRun>(edit.GetEditSource(), settings, scope, edit.HasOption(eoReduceBlockSel));
+    return std::make_unique<TSearchRun>(edit.GetEditSource(), settings, scope, edit.HasOption(eoReduceBlockSel),
+                                        atCaret);
 }
 
 // Unless `silent`, the user is told why there is none.
@@ -110,7 +111,7 @@ void TCustomRizoEdit::FindNext(TRizoCommand command)
 
 bool TCustomRizoEdit::DoFind(bool silent, int& length)
 {
-    const auto run = StartRun(*this, silent);
+    const auto run = StartRun(*this, silent, SearchSettings().FirstSearch);
     const auto match = run ? NextMatch(*run, silent) : std::nullopt;
     length = match ? match->Width() : 0;
     if (match) {
@@ -137,7 +138,7 @@ void TCustomRizoEdit::StringFound(TRizoSearchScope scope, const TRect& match, bo
 
 int TCustomRizoEdit::OccurrenceCount()
 {
-    const auto run = StartRun(*this, true);
+    const auto run = StartRun(*this, true, true);
     int count = 0;
     while (run && NextMatch(*run, true))
         ++count;
@@ -147,7 +148,7 @@ int TCustomRizoEdit::OccurrenceCount()
 bool TCustomRizoEdit::DoReplace(int& count)
 {
     count = 0;
-    const auto run = GetReadOnly() ? nullptr : StartRun(*this, false);
+    const auto run = GetReadOnly() ? nullptr : StartRun(*this, false, SearchSettings().FirstSearch);
     if (!run)
         return false;
     DoneIncrementalSearch();

@@ -6,8 +6,9 @@
 using Rizoconsts::DelimSet;
 
 TSearchRun::TSearchRun(TCustomRizoEditSource& source, TRizoSearchSettings& settings, const TSelection& scope,
-                       bool reduced)
-    : source_{source}, settings_{settings}, scope_{scope}, reduced_{reduced}, place_{source.GetCurrentPosition()}
+                       bool reduced, bool atCaret)
+    : source_{source}, settings_{settings}, scope_{scope}, reduced_{reduced}, place_{source.GetCurrentPosition()},
+      started_{!atCaret}
 {
     // Several words are never one whole word.
     if (!settings.RegularExpr && Rizoutils::ExludeCharSet(settings.TextToFind, DelimSet) != settings.TextToFind)
@@ -43,7 +44,7 @@ std::optional<TRect> TSearchRun::SearchFrom(TPoint point)
     TPoint pos = scope_.ToBlockPoint(point);
     pos.X = Offset(pos.X, IsForward() ? 1 : 0);
     int length = 0;
-    if (!settings_.Search(*this, pos, length, DelimSet))
+    if (!settings_.SearchAt(*this, pos, length, DelimSet))
         return std::nullopt;
     const TRect match = MatchRange(pos, length);
     return TextRange(scope_.FromBlockPoint(match.TopLeft()), scope_.FromBlockPoint(match.BottomRight()));

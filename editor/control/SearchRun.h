@@ -11,8 +11,10 @@
 class TSearchRun : private TStrings
 {
 public:
-    // Starts at the caret. `scope` is the selection to search in, or none for the whole text.
-    TSearchRun(TCustomRizoEditSource& source, TRizoSearchSettings& settings, const TSelection& scope, bool reduced);
+    // Starts at the caret. `scope` is the selection to search in, or none for the whole text. Unless `atCaret`, the
+    // caret stands at the match last shown, and the first match must lie beyond it: an empty one is not found again.
+    TSearchRun(TCustomRizoEditSource& source, TRizoSearchSettings& settings, const TSelection& scope, bool reduced,
+               bool atCaret);
 
     // A range within one line. Raises the error of a bad regular expression.
     std::optional<TRect> Next();
@@ -40,7 +42,7 @@ private:
     TSelection scope_;
     bool reduced_;
     TPoint place_;
-    bool started_ = false;
+    bool started_;
     // Where the scope now ends on the line last changed: no text is to slip into a column block, or out of it.
     TPoint movedEnd_ = kNoPoint;
 };

@@ -32,11 +32,10 @@ public:
         AnsiString line = Rizoutils::TrimRightEx(fullLine);
         if (foldCase_)
             line = AnsiUpperCase(line);
-        from = forward_ ? std::max(from, 1) : std::min(from, Length(line));
-        if (line.empty())
-            return matcher_ && from == (forward_ ? 1 : 0) ? Match(line, from) : std::nullopt;
-
-        while (from >= 1 && from <= Length(line)) {
+        // A matcher may also find an empty match after the last character, which is all that an empty line has.
+        const int last = Length(line) + (matcher_ ? 1 : 0);
+        from = forward_ ? std::max(from, 1) : std::min(from, last);
+        while (from >= 1 && from <= last) {
             const std::optional<TSpan> match = Match(line, from);
             if (!match || !wholeWords_)
                 return match;

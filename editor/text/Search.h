@@ -17,8 +17,9 @@ using TRizoMatcher = std::function<bool(std::string_view line, int& pos, bool fo
 namespace Rizostrings {
 
 // Finds the first match that starts at or after pos, or backward the last that ends at or before it; X counts from 1
-// and Y from 0. A matcher decides by itself what matches, and is also shown empty lines. On success pos is the start
-// of the match and len its length; on failure pos stays.
+// and Y from 0. A matcher decides by itself what matches, and is also asked at the place after a line's last
+// character, which is all that an empty line has. On success pos is the start of the match and len its length; on
+// failure pos stays.
 bool SearchInStrings(std::string_view text, const TStrings& strings, TRizoSearchParams params,
                      const TCharSet& delimiters, TPoint& pos, int& len, const TRizoMatcher& matcher = {});
 

@@ -40,18 +40,29 @@ void TRizoSearchSettings::Init()
 
 bool TRizoSearchSettings::Search(const TStrings& strings, TPoint& pos, int& len, const TCharSet& delimiters)
 {
+    return Search(strings, pos, len, delimiters, true);
+}
+
+bool TRizoSearchSettings::SearchAt(const TStrings& strings, TPoint& pos, int& len, const TCharSet& delimiters)
+{
+    return Search(strings, pos, len, delimiters, false);
+}
+
+bool TRizoSearchSettings::Search(const TStrings& strings, TPoint& pos, int& len, const TCharSet& delimiters,
+                                 bool passEmpty)
+{
     const int lastLine = strings.GetCount() - 1;
     if (lastLine < 0)
         return false;
     const bool afresh = std::exchange(FirstSearch, false) && Origin == sgEntireScope;
     if (afresh)
-        pos = Direction == srForward ? TPoint{1, 0} : TPoint{Length(strings.Get(lastLine)), lastLine};
+        pos = Direction == srForward ? TPoint{1, 0} : TPoint{Length(strings.Get(lastLine)) + 1, lastLine};
 
     TRizoMatcher matcher;
     if (RegularExpr && Rizosettings::OnGetGlobalFindRoutine)
         Rizosettings::OnGetGlobalFindRoutine(*this, matcher);
     if (RegularExpr && !matcher)
-        return SearchRegExpr(strings, pos, len, delimiters, afresh);
+        return SearchRegExpr(strings, pos, len, delimiters, passEmpty && !afresh);
     return Rizostrings::SearchInStrings(TextToFind, strings, GetSearchParams(), delimiters, pos, len, matcher);
 }
 
@@ -64,24 +75,30 @@ TRizoSearchParams TRizoSearchSettings::GetSearchParams() const
     return params;
 }
 
-// An empty match would be found at the same place for ever, so the search steps over it, unless it starts `afresh`.
+// Forward, a caller that goes on stands at the end of the last match, where an empty one is passed over. Backward it
+// stands at the start of the last match, and pos is the column before that, so nothing is found twice; a mask of
+// anchors alone also goes on when it is given back the very place that it found.
 bool TRizoSearchSettings::SearchRegExpr(const TStrings& strings, TPoint& pos, int& len, const TCharSet& delimiters,
-                                        bool afresh) const
+                                        bool passEmpty) const
 {
     TRizoRegExpr expression{TextToFind, CaseSensitive};
     const auto matcher = [&](std::string_view line, int& start, bool forward, int& length) {
         return expression.FindString(line, start, forward, length);
     };
+    const auto search = [&](TPoint& at) {
+        return Rizostrings::SearchInStrings(TextToFind, strings, GetSearchParams(), delimiters, at, len, matcher);
+    };
 
+    const bool forward = Direction == srForward;
     TPoint match = pos;
-    if (!afresh && expression.EmptyLine())
-        match.X += Direction == srForward ? 1 : -1;
-    if (!Rizostrings::SearchInStrings(TextToFind, strings, GetSearchParams(), delimiters, match, len, matcher))
+    if (passEmpty && !forward && expression.EmptyLine())
+        --match.X;
+    if (!search(match))
         return false;
-
-    if (!afresh && Direction == srForward && len == 0 && match == pos) {
-        const bool toNextLine = match.X >= Length(strings.Get(match.Y)) && match.Y + 1 < strings.GetCount();
-        match = toNextLine ? TPoint{0, match.Y + 1} : TPoint{match.X + 1, match.Y};
+    if (passEmpty && forward && len == 0 && match == pos) {
+        ++match.X;
+        if (!search(match))
+            return false;
     }
     pos = match;
     return true;

@@ -48,12 +48,18 @@ public:
     void Init() override;
 
     // Searches from pos, whose X counts from 1; a first search of the entire scope starts at the text's near end
-    // instead. On success pos and len are the match. Raises the error of a bad regular expression.
+    // instead. On success pos and len are the match. Unless the search is such a first one, it goes on from an empty
+    // match: forward, one right at pos is passed over; backward, a mask of line anchors alone starts one column before
+    // pos. Raises the error of a bad regular expression.
     bool Search(const TStrings& strings, TPoint& pos, int& len, const TCharSet& delimiters);
+    // The same for a caller that keeps its own place: an empty match at pos is found like any other.
+    bool SearchAt(const TStrings& strings, TPoint& pos, int& len, const TCharSet& delimiters);
 
 private:
     TRizoSearchParams GetSearchParams() const;
-    bool SearchRegExpr(const TStrings& strings, TPoint& pos, int& len, const TCharSet& delimiters, bool afresh) const;
+    bool Search(const TStrings& strings, TPoint& pos, int& len, const TCharSet& delimiters, bool passEmpty);
+    bool SearchRegExpr(const TStrings& strings, TPoint& pos, int& len, const TCharSet& delimiters,
+                       bool passEmpty) const;
 };
 
 namespace Rizosettings {

@@ -131,6 +131,8 @@ TEST_CASE_FIXTURE(TSearchFixture, "replace-all ends, stays within its scope and 
          "a;\n;\nb;",
          3},
         {"ab", {.TextToFind = "z*", .ReplaceWith = "-", .RegularExpr = true}, "-a-b-", 3},
+        {"ab\ncd", {.TextToFind = "z*", .ReplaceWith = "-", .RegularExpr = true}, "-a-b-\n-c-d-", 6},
+        {"ab\n\nc", {.TextToFind = "[^a]", .ReplaceWith = "-", .RegularExpr = true}, "a-\n\n-", 2},
         {"\tab\tab", {"ab", "c"}, "\tc\tc", 2},
         {"\ta\tb", {" ", "_"}, "_a_b", 2},
         {"a a a\na a", {"a", "bb"}, "a bb bb\nbb a", 3, {{2, 0, 1, 1}, slStream}, "bb bb\r\nbb"},
@@ -158,14 +160,34 @@ TEST_CASE_FIXTURE(TSearchFixture, "replace-all ends, stays within its scope and 
     CHECK(Messages.empty());
 }
 
-TEST_CASE_FIXTURE(TSearchFixture, "counting ends also with a host's expression that matches nothing everywhere")
+TEST_CASE_FIXTURE(TSearchFixture, "an expression that matches nothing is found once at every place")
 {
+    SetText("ab\ncd");
+    Use({.TextToFind = "z*", .RegularExpr = true});
+    CHECK(Edit.OccurrenceCount() == 6);
+    AnsiString places;
+    Edit.Find();
+    for (int round = 0; round < 4; ++round, Edit.FindNext(cmdFind))
+        places += Format("%d,%d ", Edit.GetCurrentPosition().X, Edit.GetCurrentPosition().Y);
+    CHECK(places == "0,0 1,0 2,0 0,1 ");
+
+    Settings.Direction = srBackward;
+    Source.JumpTo(2, 1);
+    CHECK(Edit.OccurrenceCount() == 5);
+    Settings.TextToFind = "^";
+    Source.JumpTo(1, 1);
+    Edit.FindNext(cmdFind);
+    CHECK(Edit.GetCurrentPosition() == TPoint{0, 1});
+    Edit.FindNext(cmdFind);
+    CHECK(Edit.GetCurrentPosition() == TPoint{0, 0});
+    CHECK(Messages.empty());
+
     SetText("ab\n\nc");
     const ValueGuard host{Rizosettings::OnGetGlobalFindRoutine, [](const TRizoSearchSettings&, TRizoMatcher& matcher) {
                               matcher = [](std::string_view, int&, bool, int& length) { return (length = 0) == 0; };
                           }};
     Use({.TextToFind = "z*", .RegularExpr = true});
-    CHECK(Edit.OccurrenceCount() == 4);
+    CHECK(Edit.OccurrenceCount() == 6);
 }
 
 TEST_CASE_FIXTURE(TSearchFixture, "replacing asks at each match")

@@ -11,6 +11,12 @@ namespace {
 
 constexpr int kNoMatch = -1;
 
+// Rows of masks, subjects and what a second engine found in them, which make_regexpr_table.py beside this file writes.
+// It says which constructs the table leaves out, and why.
+constexpr std::string_view kSecondEngineTable =
+#include "tests/editor/base/native/RegExprTable.inc"
+    ;
+
 struct TMatchCase
 {
     std::string_view Mask;
@@ -40,6 +46,7 @@ constexpr TMatchCase kMatches[] = {
     {"[\\]\\-\\n]+", "]-\\nx", 4},
     {"[#1-#255]*", "я ы", 3},
     {"[^\\*]*", "ab*", 2},
+    {"[[-{]+", "aZ_", 3},
     {"\\*[^/]", "*", 1},
     {"a..", "a", kNoMatch},
     {"я", "Я", kNoMatch},
@@ -54,6 +61,21 @@ int MatchLength(TRizoRegExpr& expression, std::string_view text)
     const std::vector<char> block(text.begin(), text.end());
     int length = 0;
     return expression.StringMatch({block.data(), block.size()}, true, length) ? length : kNoMatch;
+}
+
+// The fields of one row of the table that a second engine wrote, with its %HH escapes undone.
+std::vector<AnsiString> TableFields(std::string_view row)
+{
+    std::vector<AnsiString> fields{{}};
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (row[i] == '\t')
+            fields.emplace_back();
+        else if (row[i] == '%')
+            fields.back() += static_cast<char>(TryStrToInt(row.substr(std::exchange(i, i + 2) + 1, 2), 16).value_or(0));
+        else
+            fields.back() += row[i];
+    }
+    return fields;
 }
 
 AnsiString Found(std::string_view mask, std::string_view text, int pos, bool forward)
@@ -96,9 +118,46 @@ TEST_CASE("a search goes either way and finds the ends of a line")
     CHECK(Found("^b", "b1 b2", 99, false) == "at 1+1");
     CHECK(Found("^b", "b1 b2", 2, true) == "none 0+0");
     CHECK(Found("$", "abc", 1, true) == "at 4+0");
-    CHECK(Found("$", "abc", 2, false) == "none 0+0");
+    CHECK(Found("$", "abc", 3, false) == "none 0+0");
+    CHECK(Found("$", "abc", 4, false) == "at 4+0");
+    CHECK(Found("z*", "ab", 3, true) == "at 3+0");
+    CHECK(Found(".", "ab", 3, true) == "none 0+0");
+    CHECK(Found("a[^b]", "xa", 1, true) == "at 2+1");
+    CHECK(Found("!b", "bb", 3, false) == "none 0+0");
+    CHECK(Found("^", "ab", 0, false) == "none 0+0");
+    CHECK(Found("b", "ab", 5, true) == "none 0+0");
     CHECK(Found("^$", "", 1, true) == "at 1+0");
-    CHECK(Found("a*", "", 1, true) == "none 0+0");
+    CHECK(Found("a*", "", 1, true) == "at 1+0");
+}
+
+// What our engine makes of one row: "f" and "b" search forward from the start and backward from the end, "a" matches
+// at the start alone, where a match that consumes nothing counts as one character.
+AnsiString TableResult(std::string_view search, std::string_view mask, std::string_view text)
+{
+    TRizoRegExpr expression{mask, search[1] == 'c'};
+    int pos = search[0] == 'b' ? Length(text) + 1 : 1;
+    int length = -1;
+    const bool found = search[0] == 'a' ? expression.StringMatch(text, true, length)
+                                        : expression.FindString(text, pos, search[0] == 'f', length);
+    return found ? Format("%d+%d", pos, length) : "none";
+}
+
+TEST_CASE("a search finds what a second engine finds")
+{
+    int rows = 0;
+    for (const std::string_view row : SplitLines(kSecondEngineTable)) {
+        if (row.starts_with("#"))
+            continue;
+        const std::vector<AnsiString> field = TableFields(row);
+        REQUIRE((field.size() == 5 && field[0].size() == 2));
+        const int length = StrToInt(field[4]);
+        const AnsiString expected =
+            field[3] == "0" ? "none" : Format("%s+%d", field[3], field[0][0] == 'a' ? std::max(length, 1) : length);
+        CHECK_MESSAGE(TableResult(field[0], field[1], field[2]) == expected,
+                      Format("%s on \"%s\", %s", field[1], field[2], field[0]));
+        ++rows;
+    }
+    CHECK(rows > 1000);
 }
 
 TEST_CASE("nested repetitions and long texts take neither for ever nor the stack")

@@ -93,3 +93,26 @@ TEST_CASE_FIXTURE(TScratchSettingsFile, "a search follows the options and never 
                           }};
     CHECK(Matches(expression, 1) == "1,2+2 ");
 }
+
+TEST_CASE_FIXTURE(TScratchSettingsFile, "an expression that matches nothing is found once at every place")
+{
+    TRizoSearchSettings expression{{.TextToFind = "z*", .RegularExpr = true}};
+    CHECK(Matches(expression, 99) == "1,0+0 2,0+0 3,0+0 4,0+0 5,0+0 6,0+0 1,1+0 1,2+0 2,2+0 3,2+0 4,2+0 ");
+    expression.TextToFind = "b*";
+    CHECK(Matches(expression, 99) == "1,0+0 2,0+1 4,0+0 5,0+1 1,1+0 1,2+0 2,2+0 3,2+1 ");
+    expression.Direction = srBackward;
+    CHECK(Matches(expression, 99) == "4,2+0 3,2+1 2,2+0 1,2+0 1,1+0 6,0+0 5,0+1 4,0+0 3,0+0 2,0+1 1,0+0 ");
+
+    // Also when called again with the very place that it gave.
+    TStringList lines;
+    lines.SetText("ab\n\ncd");
+    for (const auto& [mask, places] : {std::pair{"^", "1,2 1,1 1,0 "}, {"$", "3,2 1,1 3,0 "}}) {
+        expression.TextToFind = mask;
+        expression.FirstSearch = true;
+        AnsiString found;
+        TPoint pos;
+        for (int len = 0, round = 0; round < 9 && expression.Search(lines, pos, len, TCharSet{}); ++round)
+            found += Format("%d,%d ", pos.X, pos.Y);
+        CHECK(found == AnsiString{places});
+    }
+}
