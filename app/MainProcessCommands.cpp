@@ -15,6 +15,7 @@
 #include "toolkit/controls/Dialogs.h"
 #include "toolkit/controls/ListView.h"
 #include "toolkit/controls/Menus.h"
+#include "toolkit/controls/ModalScope.h"
 #include "toolkit/controls/PageControl.h"
 #include "windows/ChangeWorkingSetDlg.h"
 #include "windows/Messages.h"
@@ -155,7 +156,10 @@ void TMainForm::iSetPrivilegesClick()
 void TMainForm::iSecurityClick()
 {
     if (const auto process = CopySelectedProcess()) {
-        const auto edit = [&] { return EditProcessSecurity(WindowHandle(), process->pid, process->ProcessName); };
+        const auto edit = [&] {
+            const TModalScope scope{WindowHandle()};
+            return EditProcessSecurity(WindowHandle(), process->pid, process->ProcessName);
+        };
         ReportUnless(WhileOpen(*process, PROCESS_ALL_ACCESS, edit),
                      "Невозможно получить/изменить параметры безопасности процесса");
     }

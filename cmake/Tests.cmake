@@ -14,19 +14,22 @@ target_include_directories(doctest SYSTEM PUBLIC ${PROJECT_BINARY_DIR}/include)
 target_compile_definitions(doctest PUBLIC DOCTEST_CONFIG_NO_MULTITHREADING DOCTEST_CONFIG_SUPER_FAST_ASSERTS)
 
 function(add_test_executable name folder)
+    cmake_parse_arguments(PARSE_ARGV 2 test "WINDOW_MANAGER" "" "")
     file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE doctest ${ARGN})
+    target_link_libraries(${name} PRIVATE doctest ${test_UNPARSED_ARGUMENTS})
     if(WIN32)
         target_link_libraries(${name} PRIVATE resources test_support)
-        add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tools/sandbox $<TARGET_FILE:${name}>)
+        set(sandbox ${PROJECT_SOURCE_DIR}/tools/sandbox $<$<BOOL:${test_WINDOW_MANAGER}>:--window-manager>)
+        add_test(NAME ${name} COMMAND ${sandbox} $<TARGET_FILE:${name}> COMMAND_EXPAND_LISTS)
     else()
         add_test(NAME ${name} COMMAND ${name})
     endif()
     set_tests_properties(${name} PROPERTIES TIMEOUT ${TEST_TIME_LIMIT})
 endfunction()
 
-# add_windows_tests(<name> <library>...): the current folder's sources, run under Wine.
+# add_windows_tests(<name> [WINDOW_MANAGER] <library>...): the current folder's sources, run under Wine; with
+# WINDOW_MANAGER on a display that has one.
 function(add_windows_tests name)
     if(WIN32 AND NOT SHIPPING)
         add_test_executable(${name} . ${ARGN})

@@ -70,10 +70,8 @@ BOOL GetFileWriteDateTime(const char* path, std::span<char> text)
     return GetFileDateTime(path, TFileMoment::LastWrite, text);
 }
 
-void ShowGUIError(HWND window, std::string_view comment)
+AnsiString LastErrorReport(std::string_view comment)
 {
     const DWORD code = GetLastError();
-    const AnsiString text =
-        Format("%s\nКод ошибки: %d (0x%08x)\nОписание: %s", comment, code, code, SysErrorMessage(code));
-    MessageBoxA(window, text.c_str(), "Ошибка", MB_OK | MB_ICONSTOP);
+    return Format("%s\nКод ошибки: %d (0x%08x)\nОписание: %s", comment, code, code, SysErrorMessage(code));
 }

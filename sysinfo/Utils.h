@@ -1,6 +1,8 @@
 // Small services that every window needs of the system: the platform, window flags, the clipboard,
-// file times and properties, and the program's one box for a failed system call.
+// file times and properties, and the text of the program's one box for a failed system call.
 #pragma once
+
+#include "toolkit/core/Strings.h"
 
 #include <windows.h>
 
@@ -25,5 +27,5 @@ SYSTEMTIME ToLocalTime(const FILETIME& time);
 BOOL GetFileCreateDateTime(const char* path, std::span<char> text);
 BOOL GetFileWriteDateTime(const char* path, std::span<char> text);
 
-// Shows the comment with the code and description of the last error.
-void ShowGUIError(HWND window, std::string_view comment);
+// The comment with the code and description of the last error.
+AnsiString LastErrorReport(std::string_view comment);

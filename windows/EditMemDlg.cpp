@@ -3,10 +3,10 @@
 #include "sysinfo/MemoryPatch.h"
 #include "sysinfo/NumberText.h"
 #include "sysinfo/ProcessMemory.h"
-#include "sysinfo/Utils.h"
 #include "toolkit/controls/Button.h"
 #include "toolkit/controls/Edit.h"
 #include "toolkit/core/Publish.h"
+#include "windows/Messages.h"
 
 namespace {
 

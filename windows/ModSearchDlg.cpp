@@ -2,7 +2,6 @@
 
 #include "sysinfo/Modules.h"
 #include "sysinfo/Process.h"
-#include "sysinfo/Utils.h"
 #include "toolkit/controls/Button.h"
 #include "toolkit/controls/Dialogs.h"
 #include "toolkit/controls/Edit.h"

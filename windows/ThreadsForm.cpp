@@ -3,9 +3,9 @@
 #include "sysinfo/CallStack.h"
 #include "sysinfo/Process.h"
 #include "sysinfo/Security.h"
-#include "sysinfo/Utils.h"
 #include "toolkit/controls/ListView.h"
 #include "toolkit/controls/Menus.h"
+#include "toolkit/controls/ModalScope.h"
 #include "toolkit/controls/StatusBar.h"
 #include "toolkit/controls/ToolBar.h"
 #include "toolkit/core/Publish.h"
@@ -230,7 +230,10 @@ void TThreadsForm::iSecurityClick()
     const TListItem* const row = ThreadsList->GetSelected();
     if (row == nullptr)
         return;
-    const auto edit = [this](HANDLE /*thread*/, DWORD id) { return EditThreadSecurity(GetHandle(), id); };
+    const auto edit = [this](HANDLE /*thread*/, DWORD id) {
+        const TModalScope scope{GetHandle()};
+        return EditThreadSecurity(GetHandle(), id);
+    };
     ActOn({ThreadOf(*row)}, {THREAD_ALL_ACCESS, edit, "Невозможно получить/изменить параметры безопасности потока"});
 }
 

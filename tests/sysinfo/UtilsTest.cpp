@@ -46,13 +46,6 @@ UniqueWindow MakeList(std::vector<std::vector<AnsiString>> rows)
     return list;
 }
 
-AnsiString TextOf(HWND window)
-{
-    char text[512] = {};
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
 } // namespace
 
 TEST_CASE_FIXTURE(TFileFixture, "a list is saved as a table, in either code page and with any frame")
@@ -125,24 +118,13 @@ TEST_CASE("a copied text is on the clipboard, and the clipboard is free again")
     CloseClipboard();
 }
 
-TEST_CASE("the error box gives the comment, the code and the system's description")
+TEST_CASE("the error box's text gives the comment, the code and the system's description")
 {
-    static AnsiString shown;
-    const UINT_PTR reader = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR, DWORD) WINAPI {
-        constexpr int kMessageTextId = 0xFFFF;
-        if (const HWND box = FindWindowA(nullptr, "Ошибка")) {
-            shown = TextOf(GetDlgItem(box, kMessageTextId));
-            EndDialog(box, IDOK);
-        }
-    });
-
     SetLastError(ERROR_ACCESS_DENIED);
-    ShowGUIError(nullptr, "Не вышло");
-    CHECK(shown.starts_with("Не вышло\nКод ошибки: 5 (0x00000005)\nОписание: "));
-    CHECK_FALSE(shown.ends_with("Описание: "));
+    const AnsiString denied = LastErrorReport("Не вышло");
+    CHECK(denied.starts_with("Не вышло\nКод ошибки: 5 (0x00000005)\nОписание: "));
+    CHECK_FALSE(denied.ends_with("Описание: "));
 
     SetLastError(0xE000ABCD);
-    ShowGUIError(nullptr, "100%s");
-    CHECK(shown == "100%s\nКод ошибки: -536826931 (0xe000abcd)\nОписание: ");
-    KillTimer(nullptr, reader);
+    CHECK(LastErrorReport("100%s") == "100%s\nКод ошибки: -536826931 (0xe000abcd)\nОписание: ");
 }

@@ -28,10 +28,13 @@ PUBLISH(TSaveDialog, TComponent, FIELD(Title), FIELD(FileName), FIELD(DefaultExt
 
 int ShowMessageBox(std::string_view text, std::string_view caption, UINT flags)
 {
-    const HWND owner = DialogOwner();
+    return ShowMessageBox(DialogOwner(), text, caption, flags);
+}
+
+int ShowMessageBox(HWND owner, std::string_view text, std::string_view caption, UINT flags)
+{
     const TModalScope scope{owner};
-    return MessageBoxA(owner, AnsiString{text}.c_str(), AnsiString{caption}.c_str(),
-                       flags | (scope.CoversTopmostWindow() ? MB_TOPMOST : 0));
+    return MessageBoxA(owner, AnsiString{text}.c_str(), AnsiString{caption}.c_str(), flags);
 }
 
 bool TSaveDialog::Execute()

@@ -9,8 +9,10 @@
 
 #include <optional>
 
-// The system's message box: takes MB_* flags and returns IDOK, IDYES and the like.
+// The system's message box: takes MB_* flags and returns IDOK, IDYES and the like. It belongs to the active window
+// of the program, or to the given one, and stays in front of it.
 int ShowMessageBox(std::string_view text, std::string_view caption, UINT flags);
+int ShowMessageBox(HWND owner, std::string_view text, std::string_view caption, UINT flags);
 
 enum TMsgDlgType : std::uint8_t { mtWarning, mtError };
 enum TMsgDlgButton : std::uint8_t { mbOK, mbYes, mbNo, mbCancel, mbAll };

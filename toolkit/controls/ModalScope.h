@@ -18,10 +18,17 @@ public:
     explicit TModalScope(HWND spared);
     ~TModalScope();
 
-    // Whether one of the disabled windows would hide an ordinary dialog.
-    bool CoversTopmostWindow() const;
+    // Whether a window of the program would hide an ordinary dialog. Then every window that appears while the scope
+    // lasts, such as a dialog of the system, is put on top of all others as well.
+    bool CoversTopmostWindow() const { return previous_ != this; }
 
 private:
+    static LRESULT CALLBACK RaiseNewWindow(int code, WPARAM wParam, LPARAM lParam);
+
     std::vector<HWND> disabled_;
     HWND formerActive_;
+    std::vector<HWND> appeared_;
+    // The scope that raised new windows before this one; this scope itself when it raises none.
+    TModalScope* previous_ = this;
+    HHOOK hook_ = nullptr;
 };
