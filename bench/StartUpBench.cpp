@@ -20,6 +20,8 @@ namespace {
 
 constexpr std::string_view kProgramKey = "Software\\Orlimet\\Travoscope";
 constexpr int kExtraProcesses = 20;
+// A start-up is short and does much, so a busy spell of the machine hits many rounds.
+constexpr int kRounds = 15;
 constexpr DWORD kListDeadline = 60'000;
 constexpr DWORD kCloseDeadline = 10'000;
 // A program that is busy starting answers when it can; one that hangs must not hang the figure.
@@ -121,7 +123,7 @@ double StartUpRatio()
             TRegistryKey::Delete(HKEY_CURRENT_USER, kProgramKey);
             return SecondsToFullList(monitor);
         },
-        [&] { return SecondsToFullList(bare); });
+        [&] { return SecondsToFullList(bare); }, kRounds);
 }
 
 const Figure kFullList{"start-up: program start to a full process list / a bare window that lists the processes", 1.4,
