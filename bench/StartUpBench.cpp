@@ -24,6 +24,9 @@ constexpr int kExtraProcesses = 20;
 constexpr int kRounds = 15;
 constexpr DWORD kListDeadline = 60'000;
 constexpr DWORD kCloseDeadline = 10'000;
+// Between two looks at the program. Looking more often loads the server that the program waits for, and makes the
+// figure vary more than the few milliseconds by which it can come late.
+constexpr DWORD kPollInterval = 4;
 // A program that is busy starting answers when it can; one that hangs must not hang the figure.
 constexpr UINT kAnswerDeadline = 5'000;
 
@@ -52,7 +55,6 @@ BOOL CALLBACK CountRows(HWND child, LPARAM rows)
 // The program's window that shows a list, and how many rows it has there; -1 while there is none.
 struct TShownList
 {
-    DWORD Pid;
     HWND Window = nullptr;
     int Rows = -1;
 };
@@ -60,29 +62,33 @@ struct TShownList
 BOOL CALLBACK FindList(HWND window, LPARAM search)
 {
     auto& shown = *reinterpret_cast<TShownList*>(search);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner != shown.Pid || !IsWindowVisible(window))
-        return TRUE;
     int rows = -1;
-    EnumChildWindows(window, CountRows, reinterpret_cast<LPARAM>(&rows));
+    if (IsWindowVisible(window))
+        EnumChildWindows(window, CountRows, reinterpret_cast<LPARAM>(&rows));
     if (rows < 0)
         return TRUE;
-    shown.Window = window;
-    shown.Rows = rows;
+    shown = {window, rows};
     return FALSE;
 }
 
-TShownList FindShownList(DWORD pid)
+// Both programs make their windows on their first thread. Asking for that thread's windows alone, and counting the
+// processes only once a list is shown, keeps the watcher's questions few: they go to the same server as the program's.
+TShownList FindShownList(const PROCESS_INFORMATION& started)
 {
-    TShownList shown{pid};
-    EnumWindows(FindList, reinterpret_cast<LPARAM>(&shown));
+    TShownList shown;
+    EnumThreadWindows(started.dwThreadId, FindList, reinterpret_cast<LPARAM>(&shown));
     return shown;
+}
+
+bool ShowsAllProcesses(const PROCESS_INFORMATION& started)
+{
+    const int rows = FindShownList(started).Rows;
+    return rows >= 0 && rows == LiveProcessCount();
 }
 
 void Close(const PROCESS_INFORMATION& started)
 {
-    if (const HWND window = FindShownList(started.dwProcessId).Window)
+    if (const HWND window = FindShownList(started).Window)
         PostMessageA(window, WM_CLOSE, 0, 0);
     if (WaitForSingleObject(started.hProcess, kCloseDeadline) != WAIT_OBJECT_0) {
         TerminateProcess(started.hProcess, 1);
@@ -99,10 +105,10 @@ double SecondsToFullList(const AnsiString& path)
         if (!CreateProcessA(path.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
             throw std::runtime_error{"The program could not be started: " + path};
         const DWORD deadline = GetTickCount() + kListDeadline;
-        while (FindShownList(started.dwProcessId).Rows != LiveProcessCount()) {
+        while (!ShowsAllProcesses(started)) {
             if (static_cast<int>(GetTickCount() - deadline) > 0)
                 throw std::runtime_error{"The program did not show its full list: " + path};
-            Sleep(1);
+            Sleep(kPollInterval);
         }
     });
     const UniqueHandle process{started.hProcess};
