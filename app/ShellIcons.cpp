@@ -13,8 +13,10 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -101,11 +103,15 @@ DWORD WINAPI LookAhead(void* parameter)
     const auto* calls = static_cast<const TLookAhead*>(parameter);
     ShellImageList();
     const TSystemTable snapshot{calls->ListProcesses, SystemProcessesAndThreadsInformation, kFirstSnapshotSize};
+    std::vector<DWORD> pids;
     for (const std::byte* next = snapshot ? snapshot.Bytes().data() : nullptr; next != nullptr;) {
         const auto* process = reinterpret_cast<const SYSTEM_PROCESSES*>(next);
-        LearnImageOf(*calls, process->ProcessId);
+        pids.push_back(process->ProcessId);
         next = process->NextEntryDelta != 0 ? next + process->NextEntryDelta : nullptr;
     }
+    // The main thread asks in the snapshot's order. From the other end, the two threads meet once instead of asking
+    // for the same files one after the other.
+    std::for_each(pids.rbegin(), pids.rend(), [calls](DWORD pid) { LearnImageOf(*calls, pid); });
     return 0;
 }
 
