@@ -1,25 +1,141 @@
+// The shell builds its list on the first question, and reads the icon of each new file from the file; together that
+// takes longer than making the main window. So a thread of its own asks for the list and for the icons of the
+// processes that run when the program starts, while the main thread makes the windows. Both keep what they learn in one
+// table. The main thread never waits for that thread: it asks the shell itself for what the table lacks, and the shell
+// lets a question wait while another thread builds the list.
 #include "app/ShellIcons.h"
+
+#include "sysinfo/ProcessMemory.h"
+#include "sysinfo/Procs.h"
+#include "sysinfo/SystemTable.h"
+#include "toolkit/core/Guards.h"
+#include "toolkit/core/Strings.h"
 
 #include <shellapi.h>
 
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <vector>
+
 namespace {
 
-HIMAGELIST LookUp(const char* path, SHFILEINFOA& info)
+constexpr ULONG kFirstSnapshotSize = 64 * 1024;
+
+// What the shell has answered. A picture stays at its place in the list for the life of the process; a failure is not
+// kept, as the file may be readable later.
+class TKnownIcons : NonCopyable
 {
-    return reinterpret_cast<HIMAGELIST>(
-        SHGetFileInfoA(path, 0, &info, sizeof info, SHGFI_SYSICONINDEX | SHGFI_SMALLICON));
+public:
+    TKnownIcons() { InitializeCriticalSection(&lock_); }
+
+    HIMAGELIST List()
+    {
+        const TLock lock{lock_};
+        return list_;
+    }
+
+    std::optional<int> Find(std::string_view path)
+    {
+        const TLock lock{lock_};
+        const auto found = icons_.find(path);
+        return found != icons_.end() ? std::optional{found->second} : std::nullopt;
+    }
+
+    // Asks the shell, unless the answer is known. Returns the list, or null if the shell failed.
+    HIMAGELIST Learn(const char* path, bool keep)
+    {
+        if (keep && Find(path))
+            return List();
+        SHFILEINFOA info{};
+        const auto list = reinterpret_cast<HIMAGELIST>(
+            SHGetFileInfoA(path, 0, &info, sizeof info, SHGFI_SYSICONINDEX | SHGFI_SMALLICON));
+        if (list == nullptr)
+            return nullptr;
+        const TLock lock{lock_};
+        list_ = list;
+        if (keep)
+            icons_.emplace(path, info.iIcon);
+        return list;
+    }
+
+private:
+    class TLock : NonCopyable
+    {
+    public:
+        explicit TLock(CRITICAL_SECTION& section) : section_{section} { EnterCriticalSection(&section_); }
+        ~TLock() { LeaveCriticalSection(&section_); }
+
+    private:
+        CRITICAL_SECTION& section_;
+    };
+
+    CRITICAL_SECTION lock_;
+    HIMAGELIST list_ = nullptr;
+    std::map<AnsiString, int, std::less<>> icons_;
+};
+
+// Never destroyed: the thread may still be asking when the program ends.
+TKnownIcons& Known()
+{
+    static auto* const known = new TKnownIcons;
+    return *known;
+}
+
+// The entry points as they were bound when the thread started, so that a later replacement is not called from two
+// threads at once.
+struct TLookAhead
+{
+    PFNQUERYSYSTEMINFO ListProcesses;
+    decltype(_GetModuleFileNameEx) ImagePath;
+};
+
+void LearnImageOf(const TLookAhead& calls, DWORD pid)
+{
+    const UniqueHandle process = OpenProcessForReading(pid);
+    char path[MAX_PATH + 1] = {};
+    if (process && calls.ImagePath(process.get(), nullptr, path, MAX_PATH) != 0)
+        Known().Learn(path, true);
+}
+
+DWORD WINAPI LookAhead(void* parameter)
+{
+    const auto* calls = static_cast<const TLookAhead*>(parameter);
+    ShellImageList();
+    const TSystemTable snapshot{calls->ListProcesses, SystemProcessesAndThreadsInformation, kFirstSnapshotSize};
+    std::vector<DWORD> pids;
+    for (const std::byte* next = snapshot ? snapshot.Bytes().data() : nullptr; next != nullptr;) {
+        const auto* process = reinterpret_cast<const SYSTEM_PROCESSES*>(next);
+        pids.push_back(process->ProcessId);
+        next = process->NextEntryDelta != 0 ? next + process->NextEntryDelta : nullptr;
+    }
+    // The main thread asks in the snapshot's order. From the other end, the two threads meet once instead of asking
+    // for the same files one after the other.
+    std::for_each(pids.rbegin(), pids.rend(), [calls](DWORD pid) { LearnImageOf(*calls, pid); });
+    return 0;
 }
 
 } // namespace
 
+void PrepareShellIcons()
+{
+    static std::optional<TLookAhead> calls;
+    if (calls)
+        return;
+    Known();
+    calls = TLookAhead{_ZwQuerySystemInformation, _GetModuleFileNameEx};
+    const UniqueHandle thread{CreateThread(nullptr, 0, LookAhead, &*calls, 0, nullptr)};
+}
+
 HIMAGELIST ShellImageList()
 {
-    SHFILEINFOA info{};
-    return LookUp("C:\\", info);
+    const HIMAGELIST list = Known().List();
+    return list != nullptr ? list : Known().Learn("C:\\", false);
 }
 
 int ShellImageIndex(const char* path)
 {
-    SHFILEINFOA info{};
-    return *path != '\0' && LookUp(path, info) != nullptr ? info.iIcon : -1;
+    if (*path == '\0' || Known().Learn(path, true) == nullptr)
+        return -1;
+    return Known().Find(path).value_or(-1);
 }

@@ -5,6 +5,10 @@
 
 #include <commctrl.h>
 
+// Starts asking the shell about its list and the icons of the running processes in the background. Needs the bound
+// entry points.
+void PrepareShellIcons();
+
 // It must never be destroyed.
 HIMAGELIST ShellImageList();
 

@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "app/MainForm.h"
+#include "app/ShellIcons.h"
 #include "editor/viewer/FrmViewSrc.h"
 #include "sysinfo/Procs.h"
 #include "toolkit/controls/Application.h"
@@ -28,7 +29,10 @@
 bool PrepareProcess()
 {
     CoInitialize(nullptr);
-    return LoadProcessDLLs() && LoadProcs();
+    if (!LoadProcessDLLs() || !LoadProcs())
+        return false;
+    PrepareShellIcons();
+    return true;
 }
 
 void CreateMainWindow()

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kRounds = 7;
-
 struct Entry
 {
     std::string_view Name;
@@ -47,11 +45,11 @@ double Seconds(const std::function<void()>& work)
     return Now() - start;
 }
 
-double BestRatio(const std::function<double()>& measured, const std::function<double()>& baseline)
+double BestRatio(const std::function<double()>& measured, const std::function<double()>& baseline, int rounds)
 {
     double bestMeasured = std::numeric_limits<double>::max();
     double bestBaseline = bestMeasured;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         bestMeasured = std::min(bestMeasured, measured());
         bestBaseline = std::min(bestBaseline, baseline());
     }

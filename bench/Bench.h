@@ -15,9 +15,9 @@ struct Figure
 // The time that one run of the work takes.
 double Seconds(const std::function<void()>& work);
 
-// The ratio of what two experiments report, each at its best. They take turns, so a busy spell of the machine hits
-// both.
-double BestRatio(const std::function<double()>& measured, const std::function<double()>& baseline);
+// The ratio of what two experiments report, each at its best of some rounds. They take turns, so a busy spell of the
+// machine hits both.
+double BestRatio(const std::function<double()>& measured, const std::function<double()>& baseline, int rounds = 7);
 
 // BestRatio for work that needs no untimed preparation.
 double TimeRatio(const std::function<void()>& measured, const std::function<void()>& baseline);

@@ -91,9 +91,9 @@ BOOL EnumModulesNt(DWORD pid, PFNENUMMOD callback, void* param)
 BOOL GetProcessModulePath(DWORD pid, std::span<char> path)
 {
     const UniqueHandle process = OpenProcessForReading(pid);
-    const auto modules = process ? ListModules(process.get()) : std::nullopt;
-    // A process that is just starting lists no module yet; null stands for its main image.
-    return modules && GetModulePath(process.get(), modules->empty() ? nullptr : modules->front(), path);
+    // Null stands for the main image, which is found without listing the other modules: that list is long, and each of
+    // its entries is read from the other process.
+    return process && GetModulePath(process.get(), nullptr, path);
 }
 
 BOOL SearchForModule(const char* pattern, PFNMODSEARCH callback, void* param)

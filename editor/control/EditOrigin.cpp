@@ -49,9 +49,11 @@ void TCustomRizoEdit::SetWindowChar(int column)
 }
 
 // Where the scroll bars may be hidden nothing could bring back lines that are above the window, so it is kept full.
+// A window that starts at the first line is full in any case; that is tested first, because the rows that fit are
+// measured with the font, which would otherwise be made for an editor that nobody has shown yet.
 void TCustomRizoEdit::CheckWindowLine(bool scroll)
 {
-    if (!hideScrollBars_ || PageLayout())
+    if (!hideScrollBars_ || PageLayout() || windowLine_ == 0)
         return;
     const int rows = std::max(ScrollPageSize().Y, 1);
     const int limit = std::max(MaxVisibleLine() - rows + 1, 0);

@@ -3,7 +3,10 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ControlProbes.h"
 #include "tests/support/ScriptedSystem.h"
+#include "toolkit/system/Resources.h"
 #include "windows/Columns.h"
+
+#include <shellapi.h>
 
 namespace {
 
@@ -72,6 +75,32 @@ TEST_CASE_FIXTURE(TMonitorFixture, "a real process appears under its parent, and
         return ItemOf(child.Pid()) == nullptr;
     }));
     CHECK(NodeOf(child.Pid()) == nullptr);
+}
+
+TEST_CASE_FIXTURE(TMonitorFixture, "each process shows the shell's picture of its own image, also when others share it")
+{
+    const TChildProcess first;
+    const TChildProcess second;
+    ShowMonitor();
+    const auto shellIndex = [](const AnsiString& path) {
+        SHFILEINFOA info{};
+        REQUIRE(SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, SHGFI_SYSICONINDEX | SHGFI_SMALLICON) != 0);
+        return info.iIcon;
+    };
+    const struct
+    {
+        DWORD Pid;
+        AnsiString Image;
+    } processes[] = {
+        {first.Pid(), TChildProcess::ImagePath()},
+        {GetCurrentProcessId(), ProgramFileName()},
+        {second.Pid(), TChildProcess::ImagePath()},
+    };
+    for (const auto& process : processes) {
+        CAPTURE(process.Image);
+        REQUIRE(ItemOf(process.Pid));
+        CHECK(ItemOf(process.Pid)->GetImageIndex() == shellIndex(process.Image));
+    }
 }
 
 TEST_CASE_FIXTURE(TProcessesFixture, "a failed enumeration, like one without news, touches nothing")
