@@ -11,9 +11,10 @@
 #include "toolkit/core/Guards.h"
 #include "toolkit/core/Strings.h"
 
+#include <objbase.h>
 #include <shellapi.h>
 
-#include <algorithm>
+#include <atomic>
 #include <map>
 #include <optional>
 #include <vector>
@@ -21,6 +22,8 @@
 namespace {
 
 constexpr ULONG kFirstSnapshotSize = 64 * 1024;
+// How long the end of the program waits for a question to the shell that is under way.
+constexpr DWORD kFinishDeadline = 2'000;
 
 // What the shell has answered. A picture stays at its place in the list for the life of the process; a failure is not
 // kept, as the file may be readable later.
@@ -88,6 +91,8 @@ struct TLookAhead
 {
     PFNQUERYSYSTEMINFO ListProcesses;
     decltype(_GetModuleFileNameEx) ImagePath;
+    std::atomic<bool> Stop{false};
+    HANDLE Thread = nullptr;
 };
 
 void LearnImageOf(const TLookAhead& calls, DWORD pid)
@@ -98,11 +103,10 @@ void LearnImageOf(const TLookAhead& calls, DWORD pid)
         Known().Learn(path, true);
 }
 
-DWORD WINAPI LookAhead(void* parameter)
+void AskShell(const TLookAhead& calls)
 {
-    const auto* calls = static_cast<const TLookAhead*>(parameter);
     ShellImageList();
-    const TSystemTable snapshot{calls->ListProcesses, SystemProcessesAndThreadsInformation, kFirstSnapshotSize};
+    const TSystemTable snapshot{calls.ListProcesses, SystemProcessesAndThreadsInformation, kFirstSnapshotSize};
     std::vector<DWORD> pids;
     for (const std::byte* next = snapshot ? snapshot.Bytes().data() : nullptr; next != nullptr;) {
         const auto* process = reinterpret_cast<const SYSTEM_PROCESSES*>(next);
@@ -111,20 +115,48 @@ DWORD WINAPI LookAhead(void* parameter)
     }
     // The main thread asks in the snapshot's order. From the other end, the two threads meet once instead of asking
     // for the same files one after the other.
-    std::for_each(pids.rbegin(), pids.rend(), [calls](DWORD pid) { LearnImageOf(*calls, pid); });
+    for (auto pid = pids.rbegin(); pid != pids.rend() && !calls.Stop; ++pid)
+        LearnImageOf(calls, *pid);
+}
+
+// The shell wants COM on every thread that asks it.
+DWORD WINAPI LookAhead(void* parameter)
+{
+    const HRESULT com = CoInitialize(nullptr);
+    AskShell(*static_cast<const TLookAhead*>(parameter));
+    if (SUCCEEDED(com))
+        CoUninitialize();
     return 0;
+}
+
+// Never destroyed, like the table: the thread reads it until it ends.
+TLookAhead*& LookAheadCalls()
+{
+    static TLookAhead* calls = nullptr;
+    return calls;
 }
 
 } // namespace
 
 void PrepareShellIcons()
 {
-    static std::optional<TLookAhead> calls;
-    if (calls)
+    TLookAhead*& calls = LookAheadCalls();
+    if (calls != nullptr)
         return;
     Known();
-    calls = TLookAhead{_ZwQuerySystemInformation, _GetModuleFileNameEx};
-    const UniqueHandle thread{CreateThread(nullptr, 0, LookAhead, &*calls, 0, nullptr)};
+    calls = new TLookAhead{_ZwQuerySystemInformation, _GetModuleFileNameEx};
+    calls->Thread = CreateThread(nullptr, 0, LookAhead, calls, 0, nullptr);
+}
+
+void FinishShellIcons()
+{
+    TLookAhead* const calls = LookAheadCalls();
+    if (calls == nullptr || calls->Thread == nullptr)
+        return;
+    calls->Stop = true;
+    WaitForSingleObject(calls->Thread, kFinishDeadline);
+    CloseHandle(calls->Thread);
+    calls->Thread = nullptr;
 }
 
 HIMAGELIST ShellImageList()

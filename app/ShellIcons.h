@@ -9,6 +9,9 @@
 // entry points.
 void PrepareShellIcons();
 
+// Lets the background questions end before the program does: the shell must not be torn down under one of them.
+void FinishShellIcons();
+
 // It must never be destroyed.
 HIMAGELIST ShellImageList();
 

@@ -1,4 +1,5 @@
 // The program's entry.
+#include "app/ShellIcons.h"
 #include "app/StartUp.h"
 #include "toolkit/controls/Application.h"
 
@@ -14,6 +15,7 @@ int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*comma
         CreateWindows();
         Application().Run();
     });
+    FinishShellIcons();
     Application().Shutdown();
     return 0;
 }
