@@ -38,7 +38,8 @@ BOOL IsWinNT()
 
 void SetStayOnTop(HWND window, bool on)
 {
-    SetWindowPos(window, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    // Changing the band must not activate the window: at start-up it is not yet on the screen.
+    SetWindowPos(window, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void SetNumberStyle(HWND window)
