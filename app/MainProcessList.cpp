@@ -5,6 +5,7 @@
 #include "app/MainForm.h"
 #include "app/ShellIcons.h"
 #include "sysinfo/Process.h"
+#include "sysinfo/Token.h"
 #include "toolkit/controls/ListView.h"
 #include "windows/Columns.h"
 #include "windows/ColumnsDlg.h"
@@ -36,6 +37,7 @@ void TMainForm::RefreshProcesses()
     const ValueGuard busy{refreshing_, true};
     const UpdateGuard update{*ProcessList};
 
+    const TAccountNamePass accounts;
     ProcEnum pass{*this};
     processes_.BeginPass();
     if (!EnumProcessesNt(ProcessEnumProc, &pass))

@@ -3,6 +3,7 @@
 #include "sysinfo/Procs.h"
 #include "toolkit/system/Handle.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -21,6 +22,14 @@ UniqueHandle OpenToken(DWORD pid, DWORD processAccess, DWORD tokenAccess)
     if (!process || !_OpenProcessToken(process.get(), tokenAccess, &token))
         return {};
     return UniqueHandle{token};
+}
+
+TAccountNamePass* currentPass = nullptr;
+
+std::span<const std::byte> SidBytes(const SID* sid)
+{
+    return {reinterpret_cast<const std::byte*>(sid),
+            offsetof(SID, SubAuthority) + sid->SubAuthorityCount * sizeof(DWORD)};
 }
 
 // A TOKEN_PRIVILEGES record together with the entries that run on past its declared end.
@@ -46,6 +55,12 @@ BOOL GetProcessUserName(DWORD pid, std::span<char> text)
     if (!token || !_GetTokenInformation(token.get(), TokenUser, user, sizeof user, &size))
         return FALSE;
 
+    const auto* sid = static_cast<const SID*>(reinterpret_cast<TOKEN_USER*>(user)->User.Sid);
+    if (const AnsiString* known = TAccountNamePass::Find(sid)) {
+        CopyText(text, *known);
+        return TRUE;
+    }
+
     char account[kAccountNameSize] = {};
     char domain[kAccountNameSize] = {};
     DWORD accountSize = sizeof account;
@@ -55,8 +70,35 @@ BOOL GetProcessUserName(DWORD pid, std::span<char> text)
                            &domainSize, &use))
         return FALSE;
 
-    CopyText(text, *domain ? AnsiString{domain} + '\\' + account : AnsiString{account});
+    const AnsiString name = *domain ? AnsiString{domain} + '\\' + account : AnsiString{account};
+    TAccountNamePass::Keep(sid, name);
+    CopyText(text, name);
     return TRUE;
+}
+
+TAccountNamePass::TAccountNamePass() : outer_{std::exchange(currentPass, this)} {}
+
+TAccountNamePass::~TAccountNamePass()
+{
+    currentPass = outer_;
+}
+
+const AnsiString* TAccountNamePass::Find(const SID* account)
+{
+    if (currentPass == nullptr)
+        return nullptr;
+    const auto bytes = SidBytes(account);
+    const auto found = std::ranges::find_if(
+        currentPass->names_, [bytes](const auto& known) { return std::ranges::equal(known.first, bytes); });
+    return found != currentPass->names_.end() ? &found->second : nullptr;
+}
+
+void TAccountNamePass::Keep(const SID* account, const AnsiString& name)
+{
+    if (currentPass == nullptr)
+        return;
+    const auto bytes = SidBytes(account);
+    currentPass->names_.emplace_back(std::vector<std::byte>{bytes.begin(), bytes.end()}, name);
 }
 
 BOOL GetProcessPrivileges(DWORD pid, std::vector<TPrivilege>& privileges)

@@ -2,6 +2,7 @@
 // the last error and its results untouched.
 #pragma once
 
+#include "toolkit/core/Guards.h"
 #include "toolkit/core/Strings.h"
 
 #include <windows.h>
@@ -20,6 +21,24 @@ struct TPrivilege
 
 // "DOMAIN\account", or the account alone when it has no domain; cut to fit.
 BOOL GetProcessUserName(DWORD pid, std::span<char> text);
+
+// Most processes run under one of a few accounts, and the name of each takes the system long to find. While an object
+// of this class lives, GetProcessUserName asks for each account's name once: one pass over the processes may assume
+// that no account is renamed during it. Only the main thread makes passes.
+class TAccountNamePass : NonCopyable
+{
+public:
+    TAccountNamePass();
+    ~TAccountNamePass();
+
+    // The name found for that account in this pass, or null.
+    static const AnsiString* Find(const SID* account);
+    static void Keep(const SID* account, const AnsiString& name);
+
+private:
+    std::vector<std::pair<std::vector<std::byte>, AnsiString>> names_;
+    TAccountNamePass* outer_;
+};
 
 // In the token's order.
 BOOL GetProcessPrivileges(DWORD pid, std::vector<TPrivilege>& privileges);

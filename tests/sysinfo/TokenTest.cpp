@@ -84,3 +84,29 @@ TEST_CASE("a token that cannot be read leaves the results alone and the reason i
     CHECK_FALSE(GetProcessPrivileges(GetCurrentProcessId(), privileges));
     CHECK(GetLastError() == ERROR_ACCESS_DENIED);
 }
+
+TEST_CASE("within a pass, an account's name is asked for once; outside of one, every time")
+{
+    int lookUps = 0;
+    const TScriptedCall<_LookupAccountSid> lookUp{
+        [&](auto, auto, char* account, DWORD* accountSize, char* domain, DWORD* domainSize, auto) {
+            CopyText({account, *accountSize}, Format("user%d", ++lookUps));
+            CopyText({domain, *domainSize}, "");
+            return TRUE;
+        }};
+    const auto nameOf = [](DWORD pid) {
+        char text[MAX_PATH] = {};
+        CHECK(GetProcessUserName(pid, text));
+        return AnsiString{text};
+    };
+    const TChildProcess child;
+    {
+        const TAccountNamePass pass;
+        CHECK(nameOf(GetCurrentProcessId()) == "user1");
+        CHECK(nameOf(child.Pid()) == "user1");
+    }
+    CHECK(nameOf(child.Pid()) == "user2");
+    CHECK(nameOf(child.Pid()) == "user3");
+    const TAccountNamePass next;
+    CHECK(nameOf(child.Pid()) == "user4");
+}
