@@ -1,10 +1,12 @@
 // The shell builds its list on the first question, and reads the icon of each new file from the file; together that
 // takes longer than making the main window. So a thread of its own asks for the list and for the icons of the
-// processes that run when the program starts, while the main thread makes the windows. Both keep what they learn in one
-// table. The main thread never waits for that thread: it asks the shell itself for what the table lacks, and the shell
-// lets a question wait while another thread builds the list.
+// processes that run when the program starts, while the main thread makes the windows. Reading the paths of those
+// processes' images needs no shell, so another thread reads them meanwhile, for the icons and for the main thread's
+// first list. The icons that the threads learn go into one table. The main thread never waits for them: it asks the
+// shell itself for what the table lacks, and the shell lets a question wait while another thread builds the list.
 #include "app/ShellIcons.h"
 
+#include "sysinfo/Modules.h"
 #include "sysinfo/ProcessMemory.h"
 #include "sysinfo/Procs.h"
 #include "sysinfo/SystemTable.h"
@@ -17,6 +19,7 @@
 #include <atomic>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -85,38 +88,51 @@ TKnownIcons& Known()
     return *known;
 }
 
-// The entry points as they were bound when the thread started, so that a later replacement is not called from two
+// The entry points as they were bound when the threads started, so that a later replacement is not called from two
 // threads at once.
 struct TLookAhead
 {
     PFNQUERYSYSTEMINFO ListProcesses;
     decltype(_GetModuleFileNameEx) ImagePath;
     std::atomic<bool> Stop{false};
-    HANDLE Thread = nullptr;
+    HANDLE PathReader = nullptr;
+    HANDLE ShellAsker = nullptr;
+    // Written by the path reader; read by the other thread once that one has ended.
+    std::vector<AnsiString> Paths;
 };
 
-void LearnImageOf(const TLookAhead& calls, DWORD pid)
+// Kept for the main thread's first pass, which needs the path of every process.
+AnsiString ReadImagePath(const TLookAhead& calls, const SYSTEM_PROCESSES& record)
 {
-    const UniqueHandle process = OpenProcessForReading(pid);
+    const UniqueHandle process = OpenProcessForReading(record.ProcessId);
     char path[MAX_PATH + 1] = {};
-    if (process && calls.ImagePath(process.get(), nullptr, path, MAX_PATH) != 0)
-        Known().Learn(path, true);
+    if (!process || calls.ImagePath(process.get(), nullptr, path, MAX_PATH) == 0)
+        return {};
+    KeepProcessModulePath({record.ProcessId, record.CreateTime}, path);
+    return path;
+}
+
+DWORD WINAPI ReadPaths(void* parameter)
+{
+    auto& calls = *static_cast<TLookAhead*>(parameter);
+    const TSystemTable snapshot{calls.ListProcesses, SystemProcessesAndThreadsInformation, kFirstSnapshotSize};
+    for (const std::byte* next = snapshot ? snapshot.Bytes().data() : nullptr; next != nullptr && !calls.Stop;) {
+        const auto* process = reinterpret_cast<const SYSTEM_PROCESSES*>(next);
+        if (AnsiString path = ReadImagePath(calls, *process); !path.empty())
+            calls.Paths.push_back(std::move(path));
+        next = process->NextEntryDelta != 0 ? next + process->NextEntryDelta : nullptr;
+    }
+    return 0;
 }
 
 void AskShell(const TLookAhead& calls)
 {
     ShellImageList();
-    const TSystemTable snapshot{calls.ListProcesses, SystemProcessesAndThreadsInformation, kFirstSnapshotSize};
-    std::vector<DWORD> pids;
-    for (const std::byte* next = snapshot ? snapshot.Bytes().data() : nullptr; next != nullptr;) {
-        const auto* process = reinterpret_cast<const SYSTEM_PROCESSES*>(next);
-        pids.push_back(process->ProcessId);
-        next = process->NextEntryDelta != 0 ? next + process->NextEntryDelta : nullptr;
-    }
+    WaitForSingleObject(calls.PathReader, INFINITE);
     // The main thread asks in the snapshot's order. From the other end, the two threads meet once instead of asking
     // for the same files one after the other.
-    for (auto pid = pids.rbegin(); pid != pids.rend() && !calls.Stop; ++pid)
-        LearnImageOf(calls, *pid);
+    for (auto path = calls.Paths.rbegin(); path != calls.Paths.rend() && !calls.Stop; ++path)
+        Known().Learn(path->c_str(), true);
 }
 
 // The shell wants COM on every thread that asks it.
@@ -129,7 +145,7 @@ DWORD WINAPI LookAhead(void* parameter)
     return 0;
 }
 
-// Never destroyed, like the table: the thread reads it until it ends.
+// Never destroyed, like the table: the threads read it until they end.
 TLookAhead*& LookAheadCalls()
 {
     static TLookAhead* calls = nullptr;
@@ -145,18 +161,25 @@ void PrepareShellIcons()
         return;
     Known();
     calls = new TLookAhead{_ZwQuerySystemInformation, _GetModuleFileNameEx};
-    calls->Thread = CreateThread(nullptr, 0, LookAhead, calls, 0, nullptr);
+    calls->PathReader = CreateThread(nullptr, 0, ReadPaths, calls, 0, nullptr);
+    if (calls->PathReader != nullptr)
+        calls->ShellAsker = CreateThread(nullptr, 0, LookAhead, calls, 0, nullptr);
 }
 
 void FinishShellIcons()
 {
     TLookAhead* const calls = LookAheadCalls();
-    if (calls == nullptr || calls->Thread == nullptr)
+    if (calls == nullptr)
         return;
     calls->Stop = true;
-    WaitForSingleObject(calls->Thread, kFinishDeadline);
-    CloseHandle(calls->Thread);
-    calls->Thread = nullptr;
+    // The asker waits for the reader, so the reader's handle stays open until the asker has ended.
+    if (calls->ShellAsker != nullptr && WaitForSingleObject(calls->ShellAsker, kFinishDeadline) != WAIT_OBJECT_0)
+        return;
+    WaitForSingleObject(calls->PathReader, kFinishDeadline);
+    for (HANDLE* thread : {&calls->ShellAsker, &calls->PathReader}) {
+        if (*thread != nullptr)
+            CloseHandle(std::exchange(*thread, nullptr));
+    }
 }
 
 HIMAGELIST ShellImageList()

@@ -39,7 +39,7 @@ TMyProcess::TMyProcess(const SYSTEM_PROCESSES* record)
 {
     if (IsWinNT()) {
         GetProcessUserName(pid, UserName);
-        GetProcessModulePath(pid, ImagePath);
+        GetProcessModulePath(Identity(), ImagePath);
     }
     const AnsiString name = WideToAnsi(record->ProcessName.View());
     CopyText(ProcessName, name.empty() ? "System Idle Process" : name);

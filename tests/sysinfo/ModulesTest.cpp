@@ -90,3 +90,25 @@ TEST_CASE("a module list that cannot be read is a failure")
     CHECK_FALSE(EnumModulesNt(GetCurrentProcessId(), nullptr, nullptr));
     CHECK(GetLastError() == ERROR_PARTIAL_COPY);
 }
+
+TEST_CASE("a path read ahead is handed out once, and only for the same process")
+{
+    BindEntryPoints();
+    const TChildProcess child;
+    const std::vector<TIdentity> running = IdentifyProcesses();
+    const auto found = std::ranges::find(running, child.Pid(), &TIdentity::Id);
+    REQUIRE(found != running.end());
+    const TIdentity same = *found;
+    const TIdentity earlier{same.Id, same.CreateStamp - 1};
+
+    const auto pathOf = [](const TIdentity& process) {
+        char path[MAX_PATH] = {};
+        CHECK(GetProcessModulePath(process, path));
+        return AnsiString{path};
+    };
+    KeepProcessModulePath(same, "C:\\kept.exe");
+    KeepProcessModulePath(earlier, "C:\\ended.exe");
+    CHECK(pathOf(same) == "C:\\kept.exe");
+    CHECK(AnsiSameText(pathOf(same), TChildProcess::ImagePath()));
+    CHECK(pathOf(earlier) == "C:\\ended.exe");
+}
