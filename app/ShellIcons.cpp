@@ -1,15 +1,17 @@
 // The shell builds its list on the first question, and reads the icon of each new file from the file; together that
 // takes longer than making the main window. So a thread of its own asks for the list and for the icons of the
 // processes that run when the program starts, while the main thread makes the windows. Reading the paths of those
-// processes' images needs no shell, so another thread reads them meanwhile, for the icons and for the main thread's
-// first list. The icons that the threads learn go into one table. The main thread never waits for them: it asks the
-// shell itself for what the table lacks, and the shell lets a question wait while another thread builds the list.
+// processes' images and their accounts needs no shell, so another thread reads them meanwhile, for the icons and for
+// the main thread's first list. The icons that the threads learn go into one table. The main thread never waits for
+// them: it asks the shell itself for what the table lacks, and the shell lets a question wait while another thread
+// builds the list.
 #include "app/ShellIcons.h"
 
 #include "sysinfo/Modules.h"
 #include "sysinfo/ProcessMemory.h"
 #include "sysinfo/Procs.h"
 #include "sysinfo/SystemTable.h"
+#include "sysinfo/Token.h"
 #include "toolkit/core/Guards.h"
 #include "toolkit/core/Strings.h"
 
@@ -25,6 +27,7 @@
 namespace {
 
 constexpr ULONG kFirstSnapshotSize = 64 * 1024;
+constexpr DWORD kTokenUserSize = 256;
 // How long the end of the program waits for a question to the shell that is under way.
 constexpr DWORD kFinishDeadline = 2'000;
 
@@ -94,6 +97,8 @@ struct TLookAhead
 {
     PFNQUERYSYSTEMINFO ListProcesses;
     decltype(_GetModuleFileNameEx) ImagePath;
+    decltype(_OpenProcessToken) OpenToken;
+    decltype(_GetTokenInformation) TokenInformation;
     std::atomic<bool> Stop{false};
     HANDLE PathReader = nullptr;
     HANDLE ShellAsker = nullptr;
@@ -101,14 +106,31 @@ struct TLookAhead
     std::vector<AnsiString> Paths;
 };
 
-// Kept for the main thread's first pass, which needs the path of every process.
-AnsiString ReadImagePath(const TLookAhead& calls, const SYSTEM_PROCESSES& record)
+void ReadAccount(const TLookAhead& calls, HANDLE process, const TIdentity& identity)
+{
+    HANDLE token = nullptr;
+    if (!calls.OpenToken(process, TOKEN_READ, &token))
+        return;
+    const UniqueHandle owned{token};
+    alignas(TOKEN_USER) std::byte user[kTokenUserSize];
+    DWORD size = 0;
+    if (calls.TokenInformation(token, TokenUser, user, sizeof user, &size))
+        KeepProcessAccount(identity, static_cast<const SID*>(reinterpret_cast<TOKEN_USER*>(user)->User.Sid));
+}
+
+// The path and the account are kept for the main thread's first pass, which needs them for every process. Returns the
+// path, or an empty text.
+AnsiString ReadProcess(const TLookAhead& calls, const SYSTEM_PROCESSES& record)
 {
     const UniqueHandle process = OpenProcessForReading(record.ProcessId);
-    char path[MAX_PATH + 1] = {};
-    if (!process || calls.ImagePath(process.get(), nullptr, path, MAX_PATH) == 0)
+    if (!process)
         return {};
-    KeepProcessModulePath({record.ProcessId, record.CreateTime}, path);
+    const TIdentity identity{record.ProcessId, record.CreateTime};
+    ReadAccount(calls, process.get(), identity);
+    char path[MAX_PATH + 1] = {};
+    if (calls.ImagePath(process.get(), nullptr, path, MAX_PATH) == 0)
+        return {};
+    KeepProcessModulePath(identity, path);
     return path;
 }
 
@@ -118,7 +140,7 @@ DWORD WINAPI ReadPaths(void* parameter)
     const TSystemTable snapshot{calls.ListProcesses, SystemProcessesAndThreadsInformation, kFirstSnapshotSize};
     for (const std::byte* next = snapshot ? snapshot.Bytes().data() : nullptr; next != nullptr && !calls.Stop;) {
         const auto* process = reinterpret_cast<const SYSTEM_PROCESSES*>(next);
-        if (AnsiString path = ReadImagePath(calls, *process); !path.empty())
+        if (AnsiString path = ReadProcess(calls, *process); !path.empty())
             calls.Paths.push_back(std::move(path));
         next = process->NextEntryDelta != 0 ? next + process->NextEntryDelta : nullptr;
     }
@@ -160,7 +182,7 @@ void PrepareShellIcons()
     if (calls != nullptr)
         return;
     Known();
-    calls = new TLookAhead{_ZwQuerySystemInformation, _GetModuleFileNameEx};
+    calls = new TLookAhead{_ZwQuerySystemInformation, _GetModuleFileNameEx, _OpenProcessToken, _GetTokenInformation};
     calls->PathReader = CreateThread(nullptr, 0, ReadPaths, calls, 0, nullptr);
     if (calls->PathReader != nullptr)
         calls->ShellAsker = CreateThread(nullptr, 0, LookAhead, calls, 0, nullptr);

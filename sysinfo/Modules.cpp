@@ -3,53 +3,16 @@
 #include "sysinfo/Process.h"
 #include "sysinfo/ProcessMemory.h"
 #include "sysinfo/Procs.h"
-#include "toolkit/core/Guards.h"
+#include "sysinfo/ReadAhead.h"
 #include "toolkit/core/Strings.h"
 #include "toolkit/system/Handle.h"
 
 #include <shlwapi.h>
 
-#include <map>
 #include <optional>
 #include <vector>
 
 namespace {
-
-// Never destroyed: the thread that reads ahead may still be keeping a path when the program ends.
-class TKeptPaths : NonCopyable
-{
-public:
-    TKeptPaths() { InitializeCriticalSection(&lock_); }
-
-    void Keep(const TIdentity& process, std::string_view path)
-    {
-        EnterCriticalSection(&lock_);
-        paths_.insert_or_assign(process, AnsiString{path});
-        LeaveCriticalSection(&lock_);
-    }
-
-    std::optional<AnsiString> Take(const TIdentity& process)
-    {
-        EnterCriticalSection(&lock_);
-        std::optional<AnsiString> path;
-        if (const auto found = paths_.find(process); found != paths_.end()) {
-            path = std::move(found->second);
-            paths_.erase(found);
-        }
-        LeaveCriticalSection(&lock_);
-        return path;
-    }
-
-private:
-    CRITICAL_SECTION lock_;
-    std::map<TIdentity, AnsiString> paths_;
-};
-
-TKeptPaths& KeptPaths()
-{
-    static auto* const kept = new TKeptPaths;
-    return *kept;
-}
 
 constexpr size_t kFirstModuleCount = 256;
 
@@ -136,12 +99,12 @@ BOOL GetProcessModulePath(DWORD pid, std::span<char> path)
 
 void KeepProcessModulePath(const TIdentity& process, std::string_view path)
 {
-    KeptPaths().Keep(process, path);
+    TReadAhead<AnsiString>::Store().Keep(process, AnsiString{path});
 }
 
 BOOL GetProcessModulePath(const TIdentity& process, std::span<char> path)
 {
-    if (const std::optional<AnsiString> kept = KeptPaths().Take(process)) {
+    if (const std::optional<AnsiString> kept = TReadAhead<AnsiString>::Store().Take(process)) {
         CopyText(path, *kept);
         return TRUE;
     }

@@ -19,9 +19,8 @@ BOOL EnumModulesNt(DWORD pid, PFNENUMMOD callback, void* param);
 // The path of the main image, cut to fit; untouched on failure.
 BOOL GetProcessModulePath(DWORD pid, std::span<char> path);
 
-// Another thread may read the paths of the main images ahead and keep them here: a process's id together with its
-// creation time never names another image. The second form takes the path kept for the process, if there is one, and
-// reads it otherwise. Each kept path is handed out once.
+// Another thread may read the paths of the main images ahead and keep them here. The second form takes the path kept
+// for the process, if there is one, and reads it otherwise.
 void KeepProcessModulePath(const TIdentity& process, std::string_view path);
 BOOL GetProcessModulePath(const TIdentity& process, std::span<char> path);
 

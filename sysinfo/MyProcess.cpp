@@ -38,7 +38,7 @@ TMyProcess::TMyProcess(const SYSTEM_PROCESSES* record)
     : pid{record->ProcessId}, CreateStamp{record->CreateTime}, cpuMeter_{*record, GetTickCount()}
 {
     if (IsWinNT()) {
-        GetProcessUserName(pid, UserName);
+        GetProcessUserName(Identity(), UserName);
         GetProcessModulePath(Identity(), ImagePath);
     }
     const AnsiString name = WideToAnsi(record->ProcessName.View());

@@ -1,6 +1,7 @@
 #include "sysinfo/Token.h"
 
 #include "sysinfo/Procs.h"
+#include "sysinfo/ReadAhead.h"
 #include "toolkit/system/Handle.h"
 
 #include <algorithm>
@@ -45,17 +46,8 @@ private:
     std::vector<std::byte> bytes_;
 };
 
-} // namespace
-
-BOOL GetProcessUserName(DWORD pid, std::span<char> text)
+BOOL NameAccount(const SID* sid, std::span<char> text)
 {
-    const UniqueHandle token = OpenToken(pid, PROCESS_QUERY_INFORMATION, TOKEN_READ);
-    alignas(TOKEN_USER) std::byte user[kTokenUserSize];
-    DWORD size = 0;
-    if (!token || !_GetTokenInformation(token.get(), TokenUser, user, sizeof user, &size))
-        return FALSE;
-
-    const auto* sid = static_cast<const SID*>(reinterpret_cast<TOKEN_USER*>(user)->User.Sid);
     if (const AnsiString* known = TAccountNamePass::Find(sid)) {
         CopyText(text, *known);
         return TRUE;
@@ -66,14 +58,38 @@ BOOL GetProcessUserName(DWORD pid, std::span<char> text)
     DWORD accountSize = sizeof account;
     DWORD domainSize = sizeof domain;
     SID_NAME_USE use{};
-    if (!_LookupAccountSid(nullptr, reinterpret_cast<TOKEN_USER*>(user)->User.Sid, account, &accountSize, domain,
-                           &domainSize, &use))
+    if (!_LookupAccountSid(nullptr, const_cast<SID*>(sid), account, &accountSize, domain, &domainSize, &use))
         return FALSE;
 
     const AnsiString name = *domain ? AnsiString{domain} + '\\' + account : AnsiString{account};
     TAccountNamePass::Keep(sid, name);
     CopyText(text, name);
     return TRUE;
+}
+
+} // namespace
+
+BOOL GetProcessUserName(DWORD pid, std::span<char> text)
+{
+    const UniqueHandle token = OpenToken(pid, PROCESS_QUERY_INFORMATION, TOKEN_READ);
+    alignas(TOKEN_USER) std::byte user[kTokenUserSize];
+    DWORD size = 0;
+    if (!token || !_GetTokenInformation(token.get(), TokenUser, user, sizeof user, &size))
+        return FALSE;
+    return NameAccount(static_cast<const SID*>(reinterpret_cast<TOKEN_USER*>(user)->User.Sid), text);
+}
+
+void KeepProcessAccount(const TIdentity& process, const SID* account)
+{
+    const auto bytes = SidBytes(account);
+    TReadAhead<std::vector<std::byte>>::Store().Keep(process, {bytes.begin(), bytes.end()});
+}
+
+BOOL GetProcessUserName(const TIdentity& process, std::span<char> text)
+{
+    if (const auto account = TReadAhead<std::vector<std::byte>>::Store().Take(process))
+        return NameAccount(reinterpret_cast<const SID*>(account->data()), text);
+    return GetProcessUserName(process.Id, text);
 }
 
 TAccountNamePass::TAccountNamePass() : outer_{std::exchange(currentPass, this)} {}

@@ -2,6 +2,7 @@
 // the last error and its results untouched.
 #pragma once
 
+#include "sysinfo/Identity.h"
 #include "toolkit/core/Guards.h"
 #include "toolkit/core/Strings.h"
 
@@ -21,6 +22,11 @@ struct TPrivilege
 
 // "DOMAIN\account", or the account alone when it has no domain; cut to fit.
 BOOL GetProcessUserName(DWORD pid, std::span<char> text);
+
+// Another thread may read the accounts of processes ahead and keep them here. The second form of GetProcessUserName
+// takes the account kept for the process, if there is one, and reads it otherwise.
+void KeepProcessAccount(const TIdentity& process, const SID* account);
+BOOL GetProcessUserName(const TIdentity& process, std::span<char> text);
 
 // Most processes run under one of a few accounts, and the name of each takes the system long to find. While an object
 // of this class lives, GetProcessUserName asks for each account's name once: one pass over the processes may assume

@@ -110,3 +110,28 @@ TEST_CASE("within a pass, an account's name is asked for once; outside of one, e
     const TAccountNamePass next;
     CHECK(nameOf(child.Pid()) == "user4");
 }
+
+TEST_CASE("an account read ahead is named once, and only for the same process")
+{
+    BindEntryPoints();
+    const TChildProcess child;
+    const std::vector<TIdentity> running = IdentifyProcesses();
+    const auto found = std::ranges::find(running, child.Pid(), &TIdentity::Id);
+    REQUIRE(found != running.end());
+    const TIdentity earlier{found->Id, found->CreateStamp - 1};
+
+    const auto nameOf = [](const TIdentity& process) {
+        char text[MAX_PATH] = {};
+        CHECK(GetProcessUserName(process, text));
+        return AnsiString{text};
+    };
+    char own[MAX_PATH] = {};
+    REQUIRE(GetProcessUserName(child.Pid(), own));
+    SID system{.Revision = SID_REVISION, .SubAuthorityCount = 1, .IdentifierAuthority = SECURITY_NT_AUTHORITY};
+    system.SubAuthority[0] = SECURITY_LOCAL_SYSTEM_RID;
+    KeepProcessAccount(earlier, &system);
+    CHECK(nameOf(*found) == own);
+    KeepProcessAccount(*found, &system);
+    CHECK(nameOf(*found) == "NT AUTHORITY\\SYSTEM");
+    CHECK(nameOf(*found) == own);
+}
