@@ -100,9 +100,9 @@ struct TLookAhead
     decltype(_OpenProcessToken) OpenToken;
     decltype(_GetTokenInformation) TokenInformation;
     std::atomic<bool> Stop{false};
-    HANDLE PathReader = nullptr;
+    HANDLE ProcessReader = nullptr;
     HANDLE ShellAsker = nullptr;
-    // Written by the path reader; read by the other thread once that one has ended.
+    // Written by the process reader; read by the other thread once that one has ended.
     std::vector<AnsiString> Paths;
 };
 
@@ -134,7 +134,7 @@ AnsiString ReadProcess(const TLookAhead& calls, const SYSTEM_PROCESSES& record)
     return path;
 }
 
-DWORD WINAPI ReadPaths(void* parameter)
+DWORD WINAPI ReadProcesses(void* parameter)
 {
     auto& calls = *static_cast<TLookAhead*>(parameter);
     const TSystemTable snapshot{calls.ListProcesses, SystemProcessesAndThreadsInformation, kFirstSnapshotSize};
@@ -150,7 +150,7 @@ DWORD WINAPI ReadPaths(void* parameter)
 void AskShell(const TLookAhead& calls)
 {
     ShellImageList();
-    WaitForSingleObject(calls.PathReader, INFINITE);
+    WaitForSingleObject(calls.ProcessReader, INFINITE);
     // The main thread asks in the snapshot's order. From the other end, the two threads meet once instead of asking
     // for the same files one after the other.
     for (auto path = calls.Paths.rbegin(); path != calls.Paths.rend() && !calls.Stop; ++path)
@@ -183,8 +183,8 @@ void PrepareShellIcons()
         return;
     Known();
     calls = new TLookAhead{_ZwQuerySystemInformation, _GetModuleFileNameEx, _OpenProcessToken, _GetTokenInformation};
-    calls->PathReader = CreateThread(nullptr, 0, ReadPaths, calls, 0, nullptr);
-    if (calls->PathReader != nullptr)
+    calls->ProcessReader = CreateThread(nullptr, 0, ReadProcesses, calls, 0, nullptr);
+    if (calls->ProcessReader != nullptr)
         calls->ShellAsker = CreateThread(nullptr, 0, LookAhead, calls, 0, nullptr);
 }
 
@@ -197,8 +197,8 @@ void FinishShellIcons()
     // The asker waits for the reader, so the reader's handle stays open until the asker has ended.
     if (calls->ShellAsker != nullptr && WaitForSingleObject(calls->ShellAsker, kFinishDeadline) != WAIT_OBJECT_0)
         return;
-    WaitForSingleObject(calls->PathReader, kFinishDeadline);
-    for (HANDLE* thread : {&calls->ShellAsker, &calls->PathReader}) {
+    WaitForSingleObject(calls->ProcessReader, kFinishDeadline);
+    for (HANDLE* thread : {&calls->ShellAsker, &calls->ProcessReader}) {
         if (*thread != nullptr)
             CloseHandle(std::exchange(*thread, nullptr));
     }

@@ -68,8 +68,13 @@ void TMyProcess::UpdateFromHandle()
         return;
 
     BasePriority = GetPriorityClass(process.get());
-    decltype(&GetGuiResources) getGuiResources = nullptr;
-    if (BindEntryPoint(getGuiResources, GetModuleHandleA("User32.dll"), "GetGuiResources")) {
+    // Bound once: each pass comes here for every process, and finding a module waits for any thread that loads one.
+    static const auto getGuiResources = [] {
+        decltype(&GetGuiResources) bound = nullptr;
+        BindEntryPoint(bound, GetModuleHandleA("User32.dll"), "GetGuiResources");
+        return bound;
+    }();
+    if (getGuiResources != nullptr) {
         USERObjects = getGuiResources(process.get(), GR_USEROBJECTS);
         GDIObjects = getGuiResources(process.get(), GR_GDIOBJECTS);
     }
