@@ -14,6 +14,7 @@
 #include "sysinfo/Token.h"
 #include "toolkit/core/Guards.h"
 #include "toolkit/core/Strings.h"
+#include "toolkit/system/CriticalSection.h"
 
 #include <objbase.h>
 #include <shellapi.h>
@@ -36,8 +37,6 @@ constexpr DWORD kFinishDeadline = 2'000;
 class TKnownIcons : NonCopyable
 {
 public:
-    TKnownIcons() { InitializeCriticalSection(&lock_); }
-
     HIMAGELIST List()
     {
         const TLock lock{lock_};
@@ -69,17 +68,7 @@ public:
     }
 
 private:
-    class TLock : NonCopyable
-    {
-    public:
-        explicit TLock(CRITICAL_SECTION& section) : section_{section} { EnterCriticalSection(&section_); }
-        ~TLock() { LeaveCriticalSection(&section_); }
-
-    private:
-        CRITICAL_SECTION& section_;
-    };
-
-    CRITICAL_SECTION lock_;
+    TCriticalSection lock_;
     HIMAGELIST list_ = nullptr;
     std::map<AnsiString, int, std::less<>> icons_;
 };

@@ -5,6 +5,7 @@
 
 #include "sysinfo/Identity.h"
 #include "toolkit/core/Guards.h"
+#include "toolkit/system/CriticalSection.h"
 
 #include <windows.h>
 
@@ -24,26 +25,24 @@ public:
 
     void Keep(const TIdentity& process, T answer)
     {
-        EnterCriticalSection(&lock_);
+        const TLock lock{lock_};
         answers_.insert_or_assign(process, std::move(answer));
-        LeaveCriticalSection(&lock_);
     }
 
     std::optional<T> Take(const TIdentity& process)
     {
-        EnterCriticalSection(&lock_);
+        const TLock lock{lock_};
         std::optional<T> answer;
         if (const auto found = answers_.find(process); found != answers_.end()) {
             answer = std::move(found->second);
             answers_.erase(found);
         }
-        LeaveCriticalSection(&lock_);
         return answer;
     }
 
 private:
-    TReadAhead() { InitializeCriticalSection(&lock_); }
+    TReadAhead() = default;
 
-    CRITICAL_SECTION lock_;
+    TCriticalSection lock_;
     std::map<TIdentity, T> answers_;
 };
