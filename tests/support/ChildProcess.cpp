@@ -3,6 +3,7 @@
 #include "toolkit/core/Files.h"
 #include "toolkit/system/Resources.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using Child::TRequest;
@@ -50,6 +51,15 @@ TChildProcess::TChildProcess(TChildProcess* parent)
 TChildProcess::~TChildProcess()
 {
     End();
+}
+
+TIdentity TChildProcess::Identity() const
+{
+    const std::vector<TIdentity> running = IdentifyProcesses();
+    const auto found = std::ranges::find(running, pid_, &TIdentity::Id);
+    if (found == running.end())
+        throw std::runtime_error("the child is not among the running processes");
+    return *found;
 }
 
 AnsiString TChildProcess::ImagePath()

@@ -2,6 +2,7 @@
 // is ready when the constructor returns and ends with the object. What goes wrong is an exception.
 #pragma once
 
+#include "sysinfo/Identity.h"
 #include "tests/child/Protocol.h" // IWYU pragma: export
 #include "toolkit/core/Strings.h"
 #include "toolkit/system/Handle.h"
@@ -21,6 +22,8 @@ public:
     static AnsiString ImagePath();
 
     DWORD Pid() const { return pid_; }
+    // Its id with its creation time, as the system's list of processes names it.
+    TIdentity Identity() const;
     HANDLE Handle() const { return process_.get(); } // with every right
     const AnsiString& CommandLine() const { return commandLine_; }
     const Child::TFacts& Facts() const { return channel_->Facts; }

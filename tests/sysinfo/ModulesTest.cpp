@@ -95,10 +95,7 @@ TEST_CASE("a path read ahead is handed out once, and only for the same process")
 {
     BindEntryPoints();
     const TChildProcess child;
-    const std::vector<TIdentity> running = IdentifyProcesses();
-    const auto found = std::ranges::find(running, child.Pid(), &TIdentity::Id);
-    REQUIRE(found != running.end());
-    const TIdentity same = *found;
+    const TIdentity same = child.Identity();
     const TIdentity earlier{same.Id, same.CreateStamp - 1};
 
     const auto pathOf = [](const TIdentity& process) {

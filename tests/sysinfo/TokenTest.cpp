@@ -115,10 +115,8 @@ TEST_CASE("an account read ahead is named once, and only for the same process")
 {
     BindEntryPoints();
     const TChildProcess child;
-    const std::vector<TIdentity> running = IdentifyProcesses();
-    const auto found = std::ranges::find(running, child.Pid(), &TIdentity::Id);
-    REQUIRE(found != running.end());
-    const TIdentity earlier{found->Id, found->CreateStamp - 1};
+    const TIdentity same = child.Identity();
+    const TIdentity earlier{same.Id, same.CreateStamp - 1};
 
     const auto nameOf = [](const TIdentity& process) {
         char text[MAX_PATH] = {};
@@ -130,8 +128,8 @@ TEST_CASE("an account read ahead is named once, and only for the same process")
     SID system{.Revision = SID_REVISION, .SubAuthorityCount = 1, .IdentifierAuthority = SECURITY_NT_AUTHORITY};
     system.SubAuthority[0] = SECURITY_LOCAL_SYSTEM_RID;
     KeepProcessAccount(earlier, &system);
-    CHECK(nameOf(*found) == own);
-    KeepProcessAccount(*found, &system);
-    CHECK(nameOf(*found) == "NT AUTHORITY\\SYSTEM");
-    CHECK(nameOf(*found) == own);
+    CHECK(nameOf(same) == own);
+    KeepProcessAccount(same, &system);
+    CHECK(nameOf(same) == "NT AUTHORITY\\SYSTEM");
+    CHECK(nameOf(same) == own);
 }
