@@ -2,8 +2,11 @@
 #pragma once
 
 #include "toolkit/core/Guards.h"
+#include "toolkit/system/Handle.h"
 
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <string_view>
 
@@ -17,8 +20,15 @@ public:
     TTrayIcon(HWND window, HICON icon);
     ~TTrayIcon();
 
-    void SetTip(std::string_view tip) const;
+    // False if the shell has no such icon, or refused the tip.
+    bool SetTip(std::string_view tip) const;
 
 private:
+    static DWORD WINAPI Add(void* request);
+    void WaitForAddition() const;
+
     HWND window_;
+    // Read by the thread that adds the icon, until it ends.
+    NOTIFYICONDATAA addition_;
+    mutable UniqueHandle adding_;
 };

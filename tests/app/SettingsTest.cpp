@@ -1,4 +1,5 @@
 // What the main window keeps between runs, and its life in the tray.
+#include "app/TrayIcon.h"
 #include "tests/app/MonitorFixture.h"
 #include "toolkit/controls/CheckBox.h"
 #include "toolkit/controls/StatusBar.h"
@@ -136,4 +137,23 @@ TEST_CASE_FIXTURE(TMonitorFixture, "minimising hides to the tray only on request
     const TWhen menu{IsMenuOpen, EndMenu};
     trayMouse(WM_RBUTTONDOWN);
     CHECK(menu.HasRun());
+}
+
+// The icon is added on a thread of its own; what follows must still find it there, and none of it once it is gone.
+TEST_CASE("the tray icon is there from its making until its end")
+{
+    const UniqueResource<HWND, DestroyWindow> window{
+        CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr)};
+    const auto present = [&] {
+        NOTIFYICONDATAA request{.cbSize = NOTIFYICONDATAA_V2_SIZE, .hWnd = window.get(), .uID = TTrayIcon::kId};
+        return Shell_NotifyIconA(NIM_MODIFY, &request) != FALSE;
+    };
+    for (int round = 0; round < 3; ++round) {
+        {
+            const TTrayIcon icon{window.get(), LoadIconA(nullptr, IDI_APPLICATION)};
+            CHECK(icon.SetTip("Загрузка ЦП: 1.00%"));
+            CHECK(present());
+        }
+        CHECK_FALSE(present());
+    }
 }
