@@ -138,7 +138,12 @@ DWORD WINAPI ReadProcesses(void* parameter)
 
 void AskShell(const TLookAhead& calls)
 {
-    ShellImageList();
+    // The first question makes the shell build its list, whichever file it is about; the question about a drive costs
+    // as much again for the drive's own picture. The program's own image is one that the first list shows, and the
+    // thread can ask about it before the paths of the others are read.
+    char own[MAX_PATH + 1] = {};
+    if (GetModuleFileNameA(nullptr, own, MAX_PATH) != 0)
+        Known().Learn(own, true);
     WaitForSingleObject(calls.ProcessReader, INFINITE);
     // The main thread asks in the snapshot's order. From the other end, the two threads meet once instead of asking
     // for the same files one after the other.

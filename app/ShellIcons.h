@@ -12,6 +12,7 @@ void PrepareShellIcons();
 // Lets the background questions end before the program does: the shell must not be torn down under one of them.
 void FinishShellIcons();
 
+// The shell's one list, which every question about a file answers with; asks about the drive C: if none was asked yet.
 // It must never be destroyed.
 HIMAGELIST ShellImageList();
 
