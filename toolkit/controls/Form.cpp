@@ -286,9 +286,13 @@ TModalResult TForm::ShowModal()
             return;
         modal_ = false;
         Application().Guarded([this] { Hide(); });
-        SetOwnerWindow(window, Application().GetHandle());
-        if (raised)
+        if (raised) {
+            // Under Wine a pop-up right above its owner can't leave the topmost windows: to keep it above the owner,
+            // the system would place it after itself. Without an owner it can.
+            SetOwnerWindow(window, nullptr);
             SetZOrder(window, HWND_NOTOPMOST);
+        }
+        SetOwnerWindow(window, Application().GetHandle());
     }};
     const TModalScope scope{window};
     SetOwnerWindow(window, owner);
