@@ -80,18 +80,20 @@ TKnownIcons& Known()
     return *known;
 }
 
-// The entry points as they were bound when the threads started, so that a later replacement is not called from two
-// threads at once.
+// What the two threads share. The entry points are those bound when the reader started, so that a later replacement is
+// not called from two threads at once.
 struct TLookAhead
 {
-    PFNQUERYSYSTEMINFO ListProcesses;
-    decltype(_GetModuleFileNameEx) ImagePath;
-    decltype(_OpenProcessToken) OpenToken;
-    decltype(_GetTokenInformation) TokenInformation;
+    PFNQUERYSYSTEMINFO ListProcesses = nullptr;
+    decltype(_GetModuleFileNameEx) ImagePath = nullptr;
+    decltype(_OpenProcessToken) OpenToken = nullptr;
+    decltype(_GetTokenInformation) TokenInformation = nullptr;
     std::atomic<bool> Stop{false};
     HANDLE ProcessReader = nullptr;
     HANDLE ShellAsker = nullptr;
-    // Written by the process reader; read by the other thread once that one has ended.
+    // Set when the reader has ended, or will never start.
+    UniqueHandle PathsRead{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
+    // Written by the process reader; read by the other thread once PathsRead is set.
     std::vector<AnsiString> Paths;
 };
 
@@ -133,6 +135,7 @@ DWORD WINAPI ReadProcesses(void* parameter)
             calls.Paths.push_back(std::move(path));
         next = process->NextEntryDelta != 0 ? next + process->NextEntryDelta : nullptr;
     }
+    SetEvent(calls.PathsRead.get());
     return 0;
 }
 
@@ -144,7 +147,7 @@ void AskShell(const TLookAhead& calls)
     char own[MAX_PATH + 1] = {};
     if (GetModuleFileNameA(nullptr, own, MAX_PATH) != 0)
         Known().Learn(own, true);
-    WaitForSingleObject(calls.ProcessReader, INFINITE);
+    WaitForSingleObject(calls.PathsRead.get(), INFINITE);
     // The main thread asks in the snapshot's order. From the other end, the two threads meet once instead of asking
     // for the same files one after the other.
     for (auto path = calls.Paths.rbegin(); path != calls.Paths.rend() && !calls.Stop; ++path)
@@ -170,16 +173,29 @@ TLookAhead*& LookAheadCalls()
 
 } // namespace
 
-void PrepareShellIcons()
+void StartAskingShell()
 {
     TLookAhead*& calls = LookAheadCalls();
     if (calls != nullptr)
         return;
     Known();
-    calls = new TLookAhead{_ZwQuerySystemInformation, _GetModuleFileNameEx, _OpenProcessToken, _GetTokenInformation};
-    calls->ProcessReader = CreateThread(nullptr, 0, ReadProcesses, calls, 0, nullptr);
-    if (calls->ProcessReader != nullptr)
+    calls = new TLookAhead;
+    if (calls->PathsRead)
         calls->ShellAsker = CreateThread(nullptr, 0, LookAhead, calls, 0, nullptr);
+}
+
+void StartReadingProcesses()
+{
+    TLookAhead* const calls = LookAheadCalls();
+    if (calls == nullptr || calls->ProcessReader != nullptr || calls->ShellAsker == nullptr)
+        return;
+    calls->ListProcesses = _ZwQuerySystemInformation;
+    calls->ImagePath = _GetModuleFileNameEx;
+    calls->OpenToken = _OpenProcessToken;
+    calls->TokenInformation = _GetTokenInformation;
+    calls->ProcessReader = CreateThread(nullptr, 0, ReadProcesses, calls, 0, nullptr);
+    if (calls->ProcessReader == nullptr)
+        SetEvent(calls->PathsRead.get());
 }
 
 void FinishShellIcons()
@@ -188,10 +204,13 @@ void FinishShellIcons()
     if (calls == nullptr)
         return;
     calls->Stop = true;
-    // The asker waits for the reader, so the reader's handle stays open until the asker has ended.
+    // Without a reader the asker would wait for the paths for ever; with one, they are the reader's until it ends.
+    if (calls->ProcessReader == nullptr)
+        SetEvent(calls->PathsRead.get());
     if (calls->ShellAsker != nullptr && WaitForSingleObject(calls->ShellAsker, kFinishDeadline) != WAIT_OBJECT_0)
         return;
-    WaitForSingleObject(calls->ProcessReader, kFinishDeadline);
+    if (calls->ProcessReader != nullptr && WaitForSingleObject(calls->ProcessReader, kFinishDeadline) != WAIT_OBJECT_0)
+        return;
     for (HANDLE* thread : {&calls->ShellAsker, &calls->ProcessReader}) {
         if (*thread != nullptr)
             CloseHandle(std::exchange(*thread, nullptr));

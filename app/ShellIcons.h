@@ -5,9 +5,13 @@
 
 #include <commctrl.h>
 
-// Starts asking the shell about its list and the icons of the running processes in the background. Needs the bound
-// entry points.
-void PrepareShellIcons();
+// Starts asking the shell about its list in the background, which takes longer than anything else before the first
+// list; the earlier, the better. Needs nothing bound.
+void StartAskingShell();
+
+// Starts reading the paths and accounts of the running processes in the background, for the first list, and then
+// asking the shell about their icons. Needs the bound entry points.
+void StartReadingProcesses();
 
 // Lets the background questions end before the program does: the shell must not be torn down under one of them.
 void FinishShellIcons();

@@ -28,10 +28,11 @@
 
 bool PrepareProcess()
 {
+    StartAskingShell();
     CoInitialize(nullptr);
     if (!LoadProcessDLLs() || !LoadProcs())
         return false;
-    PrepareShellIcons();
+    StartReadingProcesses();
     return true;
 }
 

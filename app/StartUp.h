@@ -1,7 +1,8 @@
 // The steps that take the program from its entry to its message loop.
 #pragma once
 
-// Initialises COM and binds the system's entry points. False when one that the program needs is missing.
+// Starts asking the shell in the background, initialises COM and binds the system's entry points. False when one that
+// the program needs is missing; FinishShellIcons must still end the questions.
 bool PrepareProcess();
 
 // Names the application and creates its windows, all hidden. They live until Application().Shutdown().

@@ -8,6 +8,7 @@ int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*comma
     if (!PrepareProcess()) {
         MessageBoxA(nullptr, "Невозможно подключить одну или несколько функций,\nнеобходимых для работы программы",
                     "Ошибка", MB_OK | MB_ICONSTOP);
+        FinishShellIcons();
         return 0;
     }
 
