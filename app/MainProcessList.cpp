@@ -10,6 +10,8 @@
 #include "windows/Columns.h"
 #include "windows/ColumnsDlg.h"
 
+#include <vector>
+
 namespace {
 
 constexpr int kDefaultColumnWidth = 100;
@@ -27,6 +29,8 @@ struct TMainForm::ProcEnum
     TMainForm& Form;
     TProcessTotals Totals;
     bool OrderChanged = false;
+    // The new rows, whose pictures the pass asks the shell for last.
+    std::vector<TProcessRow*> Unpictured;
 };
 
 void TMainForm::RefreshProcesses()
@@ -49,12 +53,18 @@ void TMainForm::RefreshProcesses()
     ProcessList->DeleteIf(HasEnded);
     if (pass.OrderChanged)
         SortProcessList();
+    // Nothing else in the pass needs them, and at start-up the shell may keep a question waiting while the thread that
+    // reads ahead asks it: the rest of the pass is done by then.
+    for (TProcessRow* row : pass.Unpictured)
+        row->Item->SetImageIndex(ShellImageIndex(row->Process.ImagePath));
 }
 
 void TMainForm::ProcessEnumProc(const SYSTEM_PROCESSES* record, void* pass)
 {
-    auto& [form, totals, orderChanged] = *static_cast<ProcEnum*>(pass);
+    auto& [form, totals, orderChanged, unpictured] = *static_cast<ProcEnum*>(pass);
     if (TProcessRow* row = form.processes_.Match(record)) {
+        if (row->Item == nullptr)
+            unpictured.push_back(row);
         orderChanged |= form.AddProcessToList(*row);
         totals.Add(row->Process, row->Item->GetSelected());
     }
@@ -65,10 +75,9 @@ bool TMainForm::AddProcessToList(TProcessRow& row)
 {
     bool outOfOrder = row.Item == nullptr;
     if (row.Item == nullptr) {
-        const int image = ShellImageIndex(row.Process.ImagePath);
         row.Item = &ProcessList->Add();
         row.Item->Data = &row.Process;
-        row.Item->SetImageIndex(image);
+        row.Item->SetImageIndex(-1);
     }
 
     int position = 0;
