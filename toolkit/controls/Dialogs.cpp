@@ -22,6 +22,33 @@ const char* TextOrNull(const AnsiString& text)
     return text.empty() ? nullptr : text.c_str();
 }
 
+// The library of the file dialogs brings the printers' with it, and a program that imports it starts several
+// milliseconds later. It is loaded when the first dialog opens instead.
+struct TFileDialogCalls
+{
+    decltype(&GetSaveFileNameA) Save = nullptr;
+    decltype(&CommDlgExtendedError) LastError = nullptr;
+};
+
+template <class TFunction>
+void Bind(TFunction*& pointer, HMODULE library, const char* name)
+{
+    pointer = reinterpret_cast<TFunction*>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+}
+
+const TFileDialogCalls& FileDialogCalls()
+{
+    static const TFileDialogCalls calls = [] {
+        TFileDialogCalls bound;
+        if (const HMODULE library = LoadLibraryA("comdlg32.dll")) {
+            Bind(bound.Save, library, "GetSaveFileNameA");
+            Bind(bound.LastError, library, "CommDlgExtendedError");
+        }
+        return bound;
+    }();
+    return calls;
+}
+
 } // namespace
 
 PUBLISH(TSaveDialog, TComponent, FIELD(Title), FIELD(FileName), FIELD(DefaultExt), FIELD(Filter), FIELD(Options))
@@ -56,9 +83,12 @@ bool TSaveDialog::Execute()
     for (const auto& [option, flag] : kOpenFlags)
         request.Flags |= Options.Contains(option) ? flag : 0;
 
+    const TFileDialogCalls& calls = FileDialogCalls();
+    if (calls.Save == nullptr || calls.LastError == nullptr)
+        throw Exception{Format("Невозможно открыть окно выбора файла (код ошибки 0x%04X)", GetLastError())};
     const TModalScope scope{request.hwndOwner};
-    if (!GetSaveFileNameA(&request)) {
-        if (const DWORD error = CommDlgExtendedError(); error != 0)
+    if (!calls.Save(&request)) {
+        if (const DWORD error = calls.LastError(); error != 0)
             throw Exception{Format("Невозможно открыть окно выбора файла (код ошибки 0x%04X)", error)};
         return false;
     }
