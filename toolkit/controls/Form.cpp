@@ -46,6 +46,19 @@ void SetZOrder(HWND window, HWND place)
     SetWindowPos(window, place, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
+// Active with nothing visible above it, as a window that has just appeared is: bringing it to the top would change
+// nothing on the screen but cost a round of messages.
+bool IsInFront(HWND window)
+{
+    if (GetActiveWindow() != window)
+        return false;
+    for (HWND above = GetWindow(window, GW_HWNDPREV); above != nullptr; above = GetWindow(above, GW_HWNDPREV)) {
+        if (IsWindowVisible(above))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 PUBLISH(TForm, TWinControl, PROPERTY(ClientWidth).NotStored(), PROPERTY(ClientHeight).NotStored(),
@@ -217,7 +230,7 @@ void TForm::Show()
     if (onScreen_ && windowState_ == wsMinimized)
         ShowWindow(WindowHandle(), SW_RESTORE);
     SetVisible(true);
-    if (self && onScreen_ && windowState_ != wsMinimized)
+    if (self && onScreen_ && windowState_ != wsMinimized && !IsInFront(WindowHandle()))
         BringWindowToTop(WindowHandle());
 }
 
