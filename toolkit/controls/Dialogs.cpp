@@ -36,11 +36,22 @@ void Bind(TFunction*& pointer, HMODULE library, const char* name)
     pointer = reinterpret_cast<TFunction*>(reinterpret_cast<void*>(GetProcAddress(library, name)));
 }
 
+// From the system's folder only: the program's own folder, which the search for a bare name reads first, may hold
+// anything.
+HMODULE LoadSystemLibrary(const char* name)
+{
+    char folder[MAX_PATH] = {};
+    const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return nullptr;
+    return LoadLibraryA((AnsiString{folder} + '\\' + name).c_str());
+}
+
 const TFileDialogCalls& FileDialogCalls()
 {
     static const TFileDialogCalls calls = [] {
         TFileDialogCalls bound;
-        if (const HMODULE library = LoadLibraryA("comdlg32.dll")) {
+        if (const HMODULE library = LoadSystemLibrary("comdlg32.dll")) {
             Bind(bound.Save, library, "GetSaveFileNameA");
             Bind(bound.LastError, library, "CommDlgExtendedError");
         }
