@@ -159,6 +159,21 @@ TEST_CASE_FIXTURE(TTwoFormsFixture,
     CHECK_FALSE(IsWindowVisible(Dialog.WindowHandle()));
 }
 
+TEST_CASE_FIXTURE(TTwoFormsFixture,
+                  "the application's window and the framed forms show the program's icons, dialogs none")
+{
+    const TClassIcons program = Application().GetIcons();
+    REQUIRE(program.Large != nullptr);
+    REQUIRE(program.Small != nullptr);
+    const auto iconsOf = [](HWND window) {
+        return TClassIcons{reinterpret_cast<HICON>(GetClassLongPtrA(window, GCLP_HICON)),
+                           reinterpret_cast<HICON>(GetClassLongPtrA(window, GCLP_HICONSM))};
+    };
+    CHECK(iconsOf(Application().GetHandle()) == program);
+    CHECK(iconsOf(Main->GetHandle()) == program);
+    CHECK(iconsOf(MakeForm(R"(D: TDescribedForm { BorderStyle = bsDialog })").GetHandle()) == TClassIcons{});
+}
+
 TEST_CASE_FIXTURE(TTwoFormsFixture, "a modal run ends when the form under it is destroyed")
 {
     TDescribedForm& under = MakeForm(kDialog);

@@ -44,9 +44,8 @@ HWND TApplication::GetHandle()
 {
     if (!window_) {
         window_.emplace([this](TMessage& message) { return HandleWindowMessage(message); },
-                        WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, WS_EX_APPWINDOW);
+                        WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, WS_EX_APPWINDOW, GetIcons());
         SetWindowTextA(window_->GetHandle(), title_.c_str());
-        GiveIconTo(window_->GetHandle());
     }
     return window_->GetHandle();
 }
@@ -62,10 +61,9 @@ HICON TApplication::GetIcon(bool large) const
     return large ? largeIcon : smallIcon;
 }
 
-void TApplication::GiveIconTo(HWND window) const
+TClassIcons TApplication::GetIcons() const
 {
-    SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(GetIcon(true)));
-    SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(GetIcon(false)));
+    return {GetIcon(true), GetIcon(false)};
 }
 
 void TApplication::ShowOnTaskBar()

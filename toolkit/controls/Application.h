@@ -17,6 +17,8 @@ public:
     HWND GetHandle();
     // The icon resource "MainIcon", large or small.
     HICON GetIcon(bool large = true) const;
+    // Both, for the windows that show the program's icon.
+    TClassIcons GetIcons() const;
 
     // Makes a form that the application owns. The first one is the main form.
     template <class Form>
@@ -76,7 +78,6 @@ private:
     void DestroyReleasedForms();
     bool HandleWindowMessage(TMessage& message);
     void ShowOnTaskBar();
-    void GiveIconTo(HWND window) const;
 
     std::optional<TUtilityWindow> window_;
     AnsiString title_;

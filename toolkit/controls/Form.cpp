@@ -147,6 +147,8 @@ void TForm::CreateParams(TCreateParams& params) const
     TWinControl::CreateParams(params);
     params.Style = (params.Style & ~WS_POPUP) | kFrames[borderStyle_].Style | IconStyles();
     params.ExStyle = kFrames[borderStyle_].ExStyle;
+    if (borderStyle_ != bsDialog)
+        params.Icons = Application().GetIcons();
     // The system chooses only for overlapped windows, and only the first time.
     if (placed_ || (params.Style & WS_POPUP) != 0)
         return;
@@ -163,8 +165,6 @@ void TForm::CreateWnd()
     // It makes no difference to Windows once the window has its place. But under Wine a window manager may give the
     // focus to a window without a task-bar button only if that is a pop-up.
     SetWindowLongA(WindowHandle(), GWL_STYLE, GetWindowLongA(WindowHandle(), GWL_STYLE) | static_cast<LONG>(WS_POPUP));
-    if (borderStyle_ != bsDialog)
-        Application().GiveIconTo(WindowHandle());
     AttachMenuTo(WindowHandle());
 }
 

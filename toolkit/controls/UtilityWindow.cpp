@@ -3,15 +3,15 @@
 #include "toolkit/controls/Application.h"
 #include "toolkit/controls/WindowClass.h"
 
-TUtilityWindow::TUtilityWindow(THandler handler) : TUtilityWindow{std::move(handler), 0, 0, HWND_MESSAGE} {}
+TUtilityWindow::TUtilityWindow(THandler handler) : TUtilityWindow{std::move(handler), 0, 0, {}, HWND_MESSAGE} {}
 
-TUtilityWindow::TUtilityWindow(THandler handler, DWORD style, DWORD exStyle)
-    : TUtilityWindow{std::move(handler), style, exStyle, nullptr}
+TUtilityWindow::TUtilityWindow(THandler handler, DWORD style, DWORD exStyle, TClassIcons icons)
+    : TUtilityWindow{std::move(handler), style, exStyle, icons, nullptr}
 {}
 
-TUtilityWindow::TUtilityWindow(THandler handler, DWORD style, DWORD exStyle, HWND parent)
-    : handler_{std::move(handler)}, handle_{CheckedWindow(CreateWindowExA(exStyle, ToolkitWindowClass(0), "", style, 0,
-                                                                          0, 0, 0, parent, nullptr,
+TUtilityWindow::TUtilityWindow(THandler handler, DWORD style, DWORD exStyle, TClassIcons icons, HWND parent)
+    : handler_{std::move(handler)}, handle_{CheckedWindow(CreateWindowExA(exStyle, ToolkitWindowClass(0, icons), "",
+                                                                          style, 0, 0, 0, 0, parent, nullptr,
                                                                           GetModuleHandleA(nullptr), nullptr))}
 {
     SetWindowLongPtrA(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "toolkit/controls/Message.h"
+#include "toolkit/controls/WindowClass.h"
 #include "toolkit/core/Guards.h"
 
 class TUtilityWindow : NonCopyable
@@ -16,13 +17,13 @@ public:
 
     explicit TUtilityWindow(THandler handler);
     // A top-level window.
-    TUtilityWindow(THandler handler, DWORD style, DWORD exStyle);
+    TUtilityWindow(THandler handler, DWORD style, DWORD exStyle, TClassIcons icons = {});
     ~TUtilityWindow();
 
     HWND GetHandle() const { return handle_; }
 
 private:
-    TUtilityWindow(THandler handler, DWORD style, DWORD exStyle, HWND parent);
+    TUtilityWindow(THandler handler, DWORD style, DWORD exStyle, TClassIcons icons, HWND parent);
 
     static LRESULT CALLBACK Dispatch(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
 

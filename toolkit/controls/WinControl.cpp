@@ -121,7 +121,7 @@ void TWinControl::CreateWnd()
     TCreateParams params;
     CreateParams(params);
     paintsItself_ = params.SystemClass == nullptr;
-    const char* windowClass = paintsItself_ ? ToolkitWindowClass(params.ClassStyle) : params.SystemClass;
+    const char* windowClass = paintsItself_ ? ToolkitWindowClass(params.ClassStyle, params.Icons) : params.SystemClass;
     const DWORD style = params.Style | (paintsItself_ ? WS_CLIPCHILDREN : 0);
     const HWND parent = IsTopLevel() ? Application().GetHandle() : parent_->handle_;
     // A system control gets its text afterwards: an edit can't be made with more than it would let the user type.

@@ -9,6 +9,7 @@
 
 #include "toolkit/controls/Control.h"
 #include "toolkit/controls/InputMethod.h"
+#include "toolkit/controls/WindowClass.h"
 #include "toolkit/graphics/GdiObject.h"
 
 #include <vector>
@@ -23,8 +24,9 @@ struct TCreateParams
 {
     // A window class of the system, such as "EDIT". Without one the toolkit paints the window.
     const char* SystemClass = nullptr;
-    // CS_* flags; of no account with a system class.
+    // CS_* flags and the icons; of no account with a system class.
     UINT ClassStyle = CS_DBLCLKS;
+    TClassIcons Icons;
     DWORD Style = 0;
     DWORD ExStyle = 0;
     int X = 0;

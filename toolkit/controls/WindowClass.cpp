@@ -3,18 +3,25 @@
 #include "toolkit/system/SystemError.h"
 
 #include <map>
+#include <utility>
 
-const char* ToolkitWindowClass(UINT classStyle)
+const char* ToolkitWindowClass(UINT classStyle, TClassIcons icons)
 {
-    static auto& names = *new std::map<UINT, AnsiString>;
-    const auto [entry, isNew] = names.try_emplace(classStyle, Format("Travoscope.%X", classStyle));
+    static auto& names = *new std::map<std::pair<UINT, TClassIcons>, AnsiString>;
+    const bool plain = icons == TClassIcons{};
+    const auto [entry, isNew] = names.try_emplace(
+        {classStyle, icons}, plain ? Format("Travoscope.%X", classStyle)
+                                   : Format("Travoscope.%X.%u", classStyle, static_cast<unsigned>(names.size())));
     if (isNew) {
-        const WNDCLASSA windowClass{.style = classStyle,
-                                    .lpfnWndProc = DefWindowProcA,
-                                    .hInstance = GetModuleHandleA(nullptr),
-                                    .hCursor = LoadCursorA(nullptr, IDC_ARROW),
-                                    .lpszClassName = entry->second.c_str()};
-        RegisterClassA(&windowClass);
+        const WNDCLASSEXA windowClass{.cbSize = sizeof windowClass,
+                                      .style = classStyle,
+                                      .lpfnWndProc = DefWindowProcA,
+                                      .hInstance = GetModuleHandleA(nullptr),
+                                      .hIcon = icons.Large,
+                                      .hCursor = LoadCursorA(nullptr, IDC_ARROW),
+                                      .lpszClassName = entry->second.c_str(),
+                                      .hIconSm = icons.Small};
+        RegisterClassExA(&windowClass);
     }
     return entry->second.c_str();
 }

@@ -5,8 +5,19 @@
 
 #include <windows.h>
 
-// Registers the class on first use.
-const char* ToolkitWindowClass(UINT classStyle);
+// The pictures that the windows of a class show in their frames and on the task bar.
+struct TClassIcons
+{
+    HICON Large = nullptr;
+    HICON Small = nullptr;
+
+    friend auto operator<=>(const TClassIcons&, const TClassIcons&) = default;
+};
+
+// Registers the class on first use. Windows get their icons from their class rather than by WM_SETICON: under Wine each
+// such message makes the display convert both pictures anew, while the class's are converted once, when the window is
+// first shown.
+const char* ToolkitWindowClass(UINT classStyle, TClassIcons icons = {});
 
 // Throws, with the system's reason, when a call that makes a window has given null.
 HWND CheckedWindow(HWND window);
