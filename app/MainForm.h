@@ -12,6 +12,7 @@
 #include "windows/ListSort.h"
 
 #include <optional>
+#include <vector>
 
 class TButton;
 class TCheckBox;
@@ -79,6 +80,7 @@ private:
     struct ProcEnum;
     static void ProcessEnumProc(const SYSTEM_PROCESSES* record, void* pass);
     bool AddProcessToList(TProcessRow& row);
+    void PictureRows();
     void ProcessListDeletion(TObject* sender, TListItem* item);
     void ProcessListColumnClick(TObject* sender, TListColumn* column);
     void SortProcessList();
@@ -94,6 +96,8 @@ private:
     DWORD Columns = 0;
     TListSort sort_;
     bool refreshing_ = false;
+    // New rows that wait for their pictures until the window is on the screen.
+    std::vector<TProcessRow*> unpictured_;
 
     // The process tree: MainProcessTree.cpp.
     struct TNodeMove;

@@ -10,6 +10,7 @@
 #include "windows/Columns.h"
 #include "windows/ColumnsDlg.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,6 +43,8 @@ void TMainForm::RefreshProcesses()
     const UpdateGuard update{*ProcessList};
 
     const TAccountNamePass accounts;
+    // Those that a pass left for a window that then did not appear; their rows are only deleted further on.
+    PictureRows();
     ProcEnum pass{*this};
     processes_.BeginPass();
     if (!EnumProcessesNt(ProcessEnumProc, &pass))
@@ -54,8 +57,17 @@ void TMainForm::RefreshProcesses()
     if (pass.OrderChanged)
         SortProcessList();
     // Nothing else in the pass needs them, and at start-up the shell may keep a question waiting while the thread that
-    // reads ahead asks it: the rest of the pass is done by then.
-    for (TProcessRow* row : pass.Unpictured)
+    // reads ahead asks it: the rest of the pass is done by then. A window that is not on the screen yet may appear
+    // meanwhile: nothing in it is painted before the message loop runs again, and the pictures come first.
+    unpictured_.insert(unpictured_.end(), pass.Unpictured.begin(), pass.Unpictured.end());
+    if (IsWindowVisible(GetHandle()))
+        PictureRows();
+}
+
+void TMainForm::PictureRows()
+{
+    const UpdateGuard update{*ProcessList};
+    for (TProcessRow* row : std::exchange(unpictured_, {}))
         row->Item->SetImageIndex(ShellImageIndex(row->Process.ImagePath));
 }
 
@@ -93,6 +105,7 @@ bool TMainForm::AddProcessToList(TProcessRow& row)
 void TMainForm::ProcessListDeletion(TObject* /*sender*/, TListItem* item)
 {
     const auto* process = static_cast<const TMyProcess*>(std::exchange(item->Data, nullptr));
+    std::erase_if(unpictured_, [process](const TProcessRow* row) { return &row->Process == process; });
     ProcessDeleted(process);
     processes_.Remove(*process);
 }

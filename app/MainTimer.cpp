@@ -49,6 +49,10 @@ void TMainForm::SubClassWndProc(TMessage& message)
         return TrayIconMouse(message.LParam);
 
     WndProc(message);
+    // The window has just appeared; it paints once the message loop runs again.
+    if (message.Msg == WM_WINDOWPOSCHANGED &&
+        (reinterpret_cast<const WINDOWPOS*>(message.LParam)->flags & SWP_SHOWWINDOW) != 0)
+        PictureRows();
     if (message.Msg == WM_SYSCOMMAND && message.WParam == SC_MINIMIZE && iHide->GetChecked()) {
         iRestore->SetVisible(true);
         // It is the application's window that has the button on the task bar.
