@@ -5,13 +5,20 @@
 
 #include <windows.h>
 
+#include <utility>
+
 // The pictures that the windows of a class show in their frames and on the task bar.
 struct TClassIcons
 {
     HICON Large = nullptr;
     HICON Small = nullptr;
 
-    friend auto operator<=>(const TClassIcons&, const TClassIcons&) = default;
+    friend bool operator==(const TClassIcons&, const TClassIcons&) = default;
+    // An order for a map: that of the handles' values.
+    friend bool operator<(const TClassIcons& a, const TClassIcons& b)
+    {
+        return std::pair{a.Large, a.Small} < std::pair{b.Large, b.Small};
+    }
 };
 
 // Registers the class on first use. Windows get their icons from their class rather than by WM_SETICON: under Wine each
