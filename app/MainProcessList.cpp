@@ -2,6 +2,7 @@
 //
 // Items live as long as their processes and are only rewritten, so selection and scroll position survive a pass, and
 // one in which nothing has changed repaints nothing.
+#include "app/FirstSnapshot.h"
 #include "app/MainForm.h"
 #include "app/ShellIcons.h"
 #include "sysinfo/Process.h"
@@ -10,6 +11,7 @@
 #include "windows/Columns.h"
 #include "windows/ColumnsDlg.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,7 @@ bool HasEnded(const TListItem& item)
 struct TMainForm::ProcEnum
 {
     TMainForm& Form;
+    DWORD SnapshotTick;
     TProcessTotals Totals;
     bool OrderChanged = false;
     // The new rows, whose pictures the pass asks the shell for last.
@@ -45,10 +48,14 @@ void TMainForm::RefreshProcesses()
     const TAccountNamePass accounts;
     // Those that a pass left for a window that then did not appear; their rows are only deleted further on.
     PictureRows();
-    ProcEnum pass{*this};
+    std::optional<TProcessSnapshot> snapshot = TakeFirstSnapshot();
+    if (!snapshot)
+        snapshot.emplace();
+    ProcEnum pass{*this, snapshot->Tick()};
     processes_.BeginPass();
-    if (!EnumProcessesNt(ProcessEnumProc, &pass))
+    if (!*snapshot)
         return;
+    snapshot->ForEach(ProcessEnumProc, &pass);
     totals_ = pass.Totals;
 
     // The tree comes first: its nodes refer to the processes that go with the items.
@@ -73,8 +80,8 @@ void TMainForm::PictureRows()
 
 void TMainForm::ProcessEnumProc(const SYSTEM_PROCESSES* record, void* pass)
 {
-    auto& [form, totals, orderChanged, unpictured] = *static_cast<ProcEnum*>(pass);
-    if (TProcessRow* row = form.processes_.Match(record)) {
+    auto& [form, tick, totals, orderChanged, unpictured] = *static_cast<ProcEnum*>(pass);
+    if (TProcessRow* row = form.processes_.Match(record, tick)) {
         if (row->Item == nullptr)
             unpictured.push_back(row);
         orderChanged |= form.AddProcessToList(*row);

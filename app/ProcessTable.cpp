@@ -20,12 +20,12 @@ void TProcessTable::BeginPass()
     matched_.clear();
 }
 
-TProcessRow* TProcessTable::Match(const SYSTEM_PROCESSES* record)
+TProcessRow* TProcessTable::Match(const SYSTEM_PROCESSES* record, DWORD tickCount)
 {
-    TProcessRow& row = rows_.try_emplace({record->ProcessId, record->CreateTime}, record).first->second;
+    TProcessRow& row = rows_.try_emplace({record->ProcessId, record->CreateTime}, record, tickCount).first->second;
     if (IsMatched(row.Process))
         return nullptr;
-    row.Process.UpdateInfo(record);
+    row.Process.UpdateInfo(record, tickCount);
     matched_.push_back(&row);
     row.Process.Flag = 1;
     return &row;

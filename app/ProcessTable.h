@@ -16,7 +16,7 @@ class TTreeNode;
 // It keeps its address for as long as it is in the table.
 struct TProcessRow
 {
-    explicit TProcessRow(const SYSTEM_PROCESSES* record) : Process{record} {}
+    TProcessRow(const SYSTEM_PROCESSES* record, DWORD tickCount) : Process{record, tickCount} {}
 
     TMyProcess Process;
     // Where it is shown; null in a new row.
@@ -40,8 +40,9 @@ class TProcessTable
 {
 public:
     void BeginPass();
-    // Renews the record's row, or makes one. Null if this pass has met the process before.
-    TProcessRow* Match(const SYSTEM_PROCESSES* record);
+    // Renews the record's row, or makes one; the tick count is that of the record's snapshot. Null if this pass has
+    // met the process before.
+    TProcessRow* Match(const SYSTEM_PROCESSES* record, DWORD tickCount);
 
     // The rows that this pass has met, in that order.
     const std::vector<TProcessRow*>& GetMatched() const { return matched_; }

@@ -1,4 +1,5 @@
 // The program's entry.
+#include "app/FirstSnapshot.h"
 #include "app/ShellIcons.h"
 #include "app/StartUp.h"
 #include "toolkit/controls/Application.h"
@@ -14,6 +15,8 @@ int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*comma
 
     Application().Guarded([] {
         CreateWindows();
+        // Its first pass comes once the main window has made its controls.
+        StartFirstSnapshot();
         Application().Run();
     });
     FinishShellIcons();

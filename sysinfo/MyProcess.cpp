@@ -34,8 +34,8 @@ DWORD TCpuMeter::Sample(const SYSTEM_PROCESSES& record, DWORD tickCount)
     return milliseconds == 0 ? 0 : std::min(spent / milliseconds, kMaxUse);
 }
 
-TMyProcess::TMyProcess(const SYSTEM_PROCESSES* record)
-    : pid{record->ProcessId}, CreateStamp{record->CreateTime}, cpuMeter_{*record, GetTickCount()}
+TMyProcess::TMyProcess(const SYSTEM_PROCESSES* record, DWORD tickCount)
+    : pid{record->ProcessId}, CreateStamp{record->CreateTime}, cpuMeter_{*record, tickCount}
 {
     if (IsWinNT()) {
         GetProcessUserName(Identity(), UserName);
@@ -45,7 +45,7 @@ TMyProcess::TMyProcess(const SYSTEM_PROCESSES* record)
     CopyText(ProcessName, name.empty() ? "System Idle Process" : name);
 }
 
-void TMyProcess::UpdateInfo(const SYSTEM_PROCESSES* record)
+void TMyProcess::UpdateInfo(const SYSTEM_PROCESSES* record, DWORD tickCount)
 {
     ThreadCount = record->ThreadCount;
     UserTime = record->UserTime;
@@ -55,7 +55,7 @@ void TMyProcess::UpdateInfo(const SYSTEM_PROCESSES* record)
     HandleCount = record->HandleCount;
     VmCounters = record->VmCounters;
     IoCounters = record->IoCounters;
-    CPUUse = cpuMeter_.Sample(*record, GetTickCount());
+    CPUUse = cpuMeter_.Sample(*record, tickCount);
     CreateTime = ToLocalTime(std::bit_cast<FILETIME>(record->CreateTime));
     Threads.assign(record->Threads().begin(), record->Threads().end());
     UpdateFromHandle();

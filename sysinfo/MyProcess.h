@@ -29,9 +29,11 @@ private:
 class TMyProcess
 {
 public:
-    explicit TMyProcess(const SYSTEM_PROCESSES* record);
+    // The tick count is the time that the record tells of. A record read ahead of its use must say so, or the time
+    // in between would count as none, and the next sample would show too much processor use.
+    explicit TMyProcess(const SYSTEM_PROCESSES* record, DWORD tickCount = GetTickCount());
 
-    void UpdateInfo(const SYSTEM_PROCESSES* record);
+    void UpdateInfo(const SYSTEM_PROCESSES* record, DWORD tickCount = GetTickCount());
     TIdentity Identity() const { return {pid, CreateStamp}; }
     DWORD CpuPercent() const { return CPUUse / 100; }
 

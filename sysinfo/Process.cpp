@@ -37,22 +37,28 @@ void ListDescendants(TVictim& parent, std::vector<TVictim>& processes, std::vect
 
 } // namespace
 
+TProcessSnapshot::TProcessSnapshot(PFNQUERYSYSTEMINFO query)
+    : table_{query, SystemProcessesAndThreadsInformation, kFirstSnapshotSize}, tick_{GetTickCount()}
+{}
+
+void TProcessSnapshot::ForEach(PFNENUMPROC callback, void* param) const
+{
+    for (const std::byte* next = table_ ? table_.Bytes().data() : nullptr; next != nullptr;) {
+        const auto* process = reinterpret_cast<const SYSTEM_PROCESSES*>(next);
+        callback(process, param);
+        next = process->NextEntryDelta != 0 ? next + process->NextEntryDelta : nullptr;
+    }
+}
+
 BOOL EnumProcessesNt(PFNENUMPROC callback, void* param)
 {
     if (!callback)
         return FALSE;
-
-    const TSystemTable snapshot{_ZwQuerySystemInformation, SystemProcessesAndThreadsInformation, kFirstSnapshotSize};
+    const TProcessSnapshot snapshot;
     if (!snapshot)
         return FALSE;
-
-    for (const std::byte* next = snapshot.Bytes().data();;) {
-        const auto* process = reinterpret_cast<const SYSTEM_PROCESSES*>(next);
-        callback(process, param);
-        if (process->NextEntryDelta == 0)
-            return TRUE;
-        next += process->NextEntryDelta;
-    }
+    snapshot.ForEach(callback, param);
+    return TRUE;
 }
 
 BOOL KillProcess(DWORD pid)

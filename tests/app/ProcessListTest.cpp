@@ -1,4 +1,5 @@
 // The refresh pass: what list and tree show as processes come, go and change.
+#include "app/FirstSnapshot.h"
 #include "tests/app/MonitorFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ControlProbes.h"
@@ -101,6 +102,26 @@ TEST_CASE_FIXTURE(TMonitorFixture, "each process shows the shell's picture of it
         REQUIRE(ItemOf(process.Pid));
         CHECK(ItemOf(process.Pid)->GetImageIndex() == shellIndex(process.Image));
     }
+}
+
+TEST_CASE_FIXTURE(TMonitorFixture, "the first pass lists the snapshot read ahead, which serves it alone")
+{
+    // Not one that the entry point of before read, nor one that failed.
+    StartFirstSnapshot();
+    TScriptedProcesses system;
+    system.Add(kA, L"a");
+    CHECK_FALSE(TakeFirstSnapshot());
+    system.Status = kStatusDenied;
+    StartFirstSnapshot();
+    CHECK_FALSE(TakeFirstSnapshot());
+
+    system.Status = STATUS_SUCCESS;
+    system.OfferedSizes.clear();
+    StartFirstSnapshot();
+    ShowMonitor();
+    CHECK(ItemOf(kA) != nullptr);
+    CHECK(system.OfferedSizes.size() == 1);
+    CHECK_FALSE(TakeFirstSnapshot());
 }
 
 TEST_CASE_FIXTURE(TProcessesFixture, "a failed enumeration, like one without news, touches nothing")

@@ -178,6 +178,19 @@ TEST_CASE("processor use is the time spent over the time passed, across a wrap o
     CHECK(meter.Sample(record, 284) == 0);
 }
 
+TEST_CASE("a record read ahead of its use counts the processor time from the moment it was read")
+{
+    constexpr LONGLONG kMillisecond = 10'000;
+    SYSTEM_PROCESSES record{.ProcessId = kNoSuchPid};
+    TMyProcess process{&record, 1'000};
+    process.UpdateInfo(&record, 1'000);
+    CHECK(process.CPUUse == 0);
+
+    record.UserTime += 40 * kMillisecond;
+    process.UpdateInfo(&record, 1'080);
+    CHECK(process.CPUUse == 5000);
+}
+
 TEST_CASE("an operation on a process keeps no handle, and tells why the process could not be opened")
 {
     using TOperation = BOOL (*)(DWORD pid);
