@@ -149,6 +149,9 @@ void TForm::CreateParams(TCreateParams& params) const
     params.ExStyle = kFrames[borderStyle_].ExStyle;
     if (borderStyle_ != bsDialog)
         params.Icons = Application().GetIcons();
+    // Given afterwards, the bar would have the system lay out the frame once more.
+    if (menu_)
+        params.Menu = menu_->GetHandle();
     // The system chooses only for overlapped windows, and only the first time.
     if (placed_ || (params.Style & WS_POPUP) != 0)
         return;

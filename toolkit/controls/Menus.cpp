@@ -218,7 +218,8 @@ void TMainMenu::AttachTo(HWND window)
 {
     if (const HWND former = std::exchange(root_.barWindow_, nullptr))
         ::SetMenu(former, nullptr);
-    if (window != nullptr)
+    // A window may have been made with it.
+    if (window != nullptr && GetMenu(window) != GetHandle())
         ::SetMenu(window, GetHandle());
     root_.barWindow_ = window;
 }

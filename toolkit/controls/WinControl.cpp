@@ -128,7 +128,8 @@ void TWinControl::CreateWnd()
     const char* firstText = paintsItself_ ? text_.c_str() : "";
     handle_ =
         CheckedWindow(CreateWindowExA(params.ExStyle, windowClass, firstText, style, params.X, params.Y, params.Width,
-                                      params.Height, parent, nullptr, GetModuleHandleA(nullptr), nullptr));
+                                      params.Height, parent, IsTopLevel() ? params.Menu : nullptr,
+                                      GetModuleHandleA(nullptr), nullptr));
     if (!paintsItself_ && !text_.empty())
         SetWindowTextA(handle_, text_.c_str());
     Windows()[handle_] = this;

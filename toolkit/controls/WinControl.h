@@ -33,6 +33,8 @@ struct TCreateParams
     int Y = 0;
     int Width = 0;
     int Height = 0;
+    // The menu bar of a window that has no parent.
+    HMENU Menu = nullptr;
 };
 
 class TWinControl : public TControl
