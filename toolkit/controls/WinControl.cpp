@@ -126,10 +126,9 @@ void TWinControl::CreateWnd()
     const HWND parent = IsTopLevel() ? Application().GetHandle() : parent_->handle_;
     // A system control gets its text afterwards: an edit can't be made with more than it would let the user type.
     const char* firstText = paintsItself_ ? text_.c_str() : "";
-    handle_ =
-        CheckedWindow(CreateWindowExA(params.ExStyle, windowClass, firstText, style, params.X, params.Y, params.Width,
-                                      params.Height, parent, IsTopLevel() ? params.Menu : nullptr,
-                                      GetModuleHandleA(nullptr), nullptr));
+    handle_ = CheckedWindow(CreateWindowExA(params.ExStyle, windowClass, firstText, style, params.X, params.Y,
+                                            params.Width, params.Height, parent, IsTopLevel() ? params.Menu : nullptr,
+                                            GetModuleHandleA(nullptr), nullptr));
     if (!paintsItself_ && !text_.empty())
         SetWindowTextA(handle_, text_.c_str());
     Windows()[handle_] = this;
