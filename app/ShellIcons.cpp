@@ -8,9 +8,9 @@
 #include "app/ShellIcons.h"
 
 #include "sysinfo/Modules.h"
+#include "sysinfo/Process.h"
 #include "sysinfo/ProcessMemory.h"
 #include "sysinfo/Procs.h"
-#include "sysinfo/SystemTable.h"
 #include "sysinfo/Token.h"
 #include "toolkit/core/Guards.h"
 #include "toolkit/core/Strings.h"
@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr ULONG kFirstSnapshotSize = 64 * 1024;
 constexpr DWORD kTokenUserSize = 256;
 // How long the end of the program waits for a question to the shell that is under way.
 constexpr DWORD kFinishDeadline = 2'000;
@@ -128,13 +127,15 @@ AnsiString ReadProcess(const TLookAhead& calls, const SYSTEM_PROCESSES& record)
 DWORD WINAPI ReadProcesses(void* parameter)
 {
     auto& calls = *static_cast<TLookAhead*>(parameter);
-    const TSystemTable snapshot{calls.ListProcesses, SystemProcessesAndThreadsInformation, kFirstSnapshotSize};
-    for (const std::byte* next = snapshot ? snapshot.Bytes().data() : nullptr; next != nullptr && !calls.Stop;) {
-        const auto* process = reinterpret_cast<const SYSTEM_PROCESSES*>(next);
-        if (AnsiString path = ReadProcess(calls, *process); !path.empty())
-            calls.Paths.push_back(std::move(path));
-        next = process->NextEntryDelta != 0 ? next + process->NextEntryDelta : nullptr;
-    }
+    TProcessSnapshot{calls.ListProcesses}.ForEach(
+        [](const SYSTEM_PROCESSES* process, void* reader) {
+            auto& read = *static_cast<TLookAhead*>(reader);
+            if (read.Stop)
+                return;
+            if (AnsiString path = ReadProcess(read, *process); !path.empty())
+                read.Paths.push_back(std::move(path));
+        },
+        &calls);
     SetEvent(calls.PathsRead.get());
     return 0;
 }
